@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the game and starts it. Until the window lands, this plays a headless demo in the terminal.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$(nproc)" --target sim
+exec build/release/sim demo "$@"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds and runs every test, in the release build and under the address and UB sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+status=0
+for preset in release asan; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" -j "$jobs"
+    echo "== tests: $preset"
+    ctest --preset "$preset" -j "$jobs" || status=1
+done
+exit $status

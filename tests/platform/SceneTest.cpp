@@ -24,7 +24,7 @@ public:
         if (m_DestroySelfOnStep) {
             Scene::Get().Destroy(this);
             // Still safe to touch ourselves: freeing waits for the end of the step.
-            m_Name = GetName() + " (gone)";
+            m_Note = GetName() + " (gone)";
             ++m_StepsAfterDestroy;
         }
         if (Object* victim = m_Victim.Get()) {
@@ -43,7 +43,7 @@ public:
     int m_Destroyed = 0;
     bool m_DestroySelfOnStep = false;
     Handle<Object> m_Victim;
-    std::string m_Name;
+    std::string m_Note;
     std::vector<std::string>* m_Log = nullptr;
 };
 
@@ -123,6 +123,7 @@ TEST_F(SceneTest, DestroyingAParentDestroysItsChildrenParentFirst) {
     Scene::Get().Destroy(&parent);
     EXPECT_EQ(log, (std::vector<std::string>{"parent", "child", "grandchild"}));
     EXPECT_TRUE(bystander.IsAlive());
+    bystander.m_Log = nullptr;
     Scene::Get().FlushDestroyed();
     EXPECT_EQ(Scene::Get().GetAliveCount(), 1u);
 }

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Which clock a timed thing follows: the frame time, or the combat clock (fixed steps scaled by
+// the game speed, so fast forward speeds it up and a paused game stops it).
+enum class TimeBase : std::uint8_t { Frame, Combat };
+
+// Clocks count whole microseconds. Rounding each frame to 1 us loses nothing a display can measure,
+// and integers add up without drift: a frame of exactly one fixed step is one fixed step forever.
+inline constexpr std::int64_t kMaxMicroseconds = 1'000'000'000'000'000;  // about 31 years
+
+// Negative, zero and NaN count as no time; huge values are capped.
+constexpr std::int64_t SecondsToMicroseconds(float a_Seconds) {
+    if (!(a_Seconds > 0.0f)) {
+        return 0;
+    }
+    const double micros = static_cast<double>(a_Seconds) * 1e6 + 0.5;
+    return micros >= static_cast<double>(kMaxMicroseconds) ? kMaxMicroseconds
+                                                           : static_cast<std::int64_t>(micros);
+}
+
+// The one simulated clock. A frame runs as many fixed steps as its time allows, then the frame
+// part:
+//   each fixed step: OnFixedStep(combat delta) on every object, combat-time sequences and tweens,
+//                    the physics pass (overlap events), freeing of destroyed objects;
+//   then the frame:  OnFrame(frame time) on every object, frame-time sequences and tweens, freeing.
+// Nothing sleeps: headless runs go as fast as the CPU allows, a window passes measured frame times.
+class Clock {
+public:
+    static constexpr float kFixedStep = 0.02f;
+    static constexpr std::int64_t kFixedStepMicroseconds = SecondsToMicroseconds(kFixedStep);
+    // A longer frame (a dragged window, a breakpoint) counts as this long, so a hitch runs at most
+    // a dozen fixed steps instead of thousands.
+    static constexpr float kMaxFrameTime = 0.25f;
+
+    static Clock& Get();
+
+    // One frame of the given length. Called from inside a frame it does nothing (logged).
+    void Advance(float a_FrameTime);
+    // Headless play: this many frames back to back.
+    void RunFrames(int a_Frames, float a_FrameTime = kFixedStep);
+
+    std::uint64_t GetFrameCount() const { return m_FrameCount; }
+    // The current (or last) frame's time, after clamping.
+    float GetFrameTime() const { return m_FrameTime; }
+    double GetTotalFrameTime() const { return MicrosecondsToSeconds(m_FrameMicroseconds); }
+    double GetTotalCombatTime() const { return MicrosecondsToSeconds(m_CombatMicroseconds); }
+    std::uint64_t GetFixedStepCount() const { return m_FixedStepCount; }
+
+    // Time so far on a clock, and how many passes it has had (frames, or fixed steps). Both count
+    // the current frame or step from its start on.
+    std::int64_t GetMicroseconds(TimeBase a_TimeBase) const;
+    std::uint64_t GetPassCount(TimeBase a_TimeBase) const;
+
+    // Multiplier of combat time: 1, or 1.5 with fast forward; 0 holds combat still. Negative,
+    // infinite or NaN is refused (logged).
+    void SetGameSpeed(float a_GameSpeed);
+    float GetGameSpeed() const { return m_GameSpeed; }
+
+    // Back to frame zero at game speed 1.
+    void Reset();
+
+private:
+    static double MicrosecondsToSeconds(std::int64_t a_Micros) {
+        return static_cast<double>(a_Micros) / 1e6;
+    }
+
+    void RunFixedStep();
+
+    std::uint64_t m_FrameCount = 0;
+    std::uint64_t m_FixedStepCount = 0;
+    float m_FrameTime = 0.0f;
+    float m_GameSpeed = 1.0f;
+    std::int64_t m_FrameMicroseconds = 0;
+    std::int64_t m_CombatMicroseconds = 0;
+    // Frame time not yet spent on fixed steps; always below one step between frames.
+    std::int64_t m_UnsteppedMicroseconds = 0;
+    bool m_IsAdvancing = false;
+};
+
+}  // namespace platform

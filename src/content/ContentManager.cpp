@@ -1,0 +1,1 @@
+#include "content/ContentManager.h"

@@ -1,0 +1,188 @@
+#include "generation/GenerationManager.h"
+
+#include <ctime>
+#include <vector>
+
+#include "content/ContentManager.h"
+#include "content/IEnumerableExtensions.h"
+#include "modifiers/Encounter.h"
+
+namespace {
+
+// Loads a stream into the shared generator; the caller stores it back when its draws are done.
+platform::Random& Load(const platform::Random::State& a_Stream) {
+    platform::Random& random = platform::Random::Global();
+    random.SetState(a_Stream);
+    return random;
+}
+
+void Store(platform::Random::State& a_Stream) {
+    a_Stream = platform::Random::Global().GetState();
+}
+
+// 100-nanosecond ticks from 1 January 1 to 1 January 1970.
+constexpr std::int64_t kTicksToUnixEpoch = 621355968000000000;
+constexpr std::int64_t kTicksPerSecond = 10000000;
+
+}  // namespace
+
+int GenerationManager::ForceGetDailySeed() const {
+    return DailySeedOf(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(Now())});
+}
+
+bool GenerationManager::IsCurrentDailyGame() const {
+    return m_GameSeed == ForceGetDailySeed();
+}
+
+void GenerationManager::SetSeed(int a_Seed) {
+    m_GameSeed = a_Seed;
+    platform::Random& random = platform::Random::Global();
+    random.SetSeed(a_Seed);
+    const State state = random.GetState();
+    m_GameState.m_SlotsState = state;
+    m_GameState.m_EnemyState = state;
+    m_GameState.m_EnemyStateAtStartOfTurn = state;
+    m_GameState.m_MerchantsDropPositionState = state;
+    m_GameState.m_EncounterState = state;
+    m_GameState.m_StackTowersState = state;
+    m_GameState.m_StackBuildingsState = state;
+    m_GameState.m_StackFlagsState = state;
+    m_GameState.m_StackPathsState = state;
+    m_GameState.m_TileGroupSpawnPositionState = state;
+    m_GameState.m_IsInitialized = true;
+}
+
+void GenerationManager::ApplyRandomSeed() {
+    SetSeed(RandomSeedAt(Now()));
+}
+
+void GenerationManager::ApplyDailySeed() {
+    SetSeed(ForceGetDailySeed());
+}
+
+void GenerationManager::SaveStartTurnStates() {
+    m_GameState.m_EnemyStateAtStartOfTurn = m_GameState.m_EnemyState;
+}
+
+void GenerationManager::LoadStartTurnStates() {
+    m_GameState.m_EnemyState = m_GameState.m_EnemyStateAtStartOfTurn;
+}
+
+std::optional<EnemyPreset> GenerationManager::GetRandomEnemyWithinBudget(int a_Budget,
+                                                                         int a_CurrentWave) {
+    platform::Random& random = Load(m_GameState.m_EnemyState);
+    std::vector<const Enemy*> candidates;
+    for (const Enemy* enemy : ContentManager::Instance().m_EnemyTemplates) {
+        if (enemy && !enemy->m_ExcludeFromWaves && enemy->m_MinWave <= a_CurrentWave &&
+            enemy->m_WaveCost <= a_Budget) {
+            candidates.push_back(enemy);
+        }
+    }
+    if (candidates.empty()) {
+        return std::nullopt;
+    }
+    EnemyPreset preset;
+    preset.m_EnemyTemplate =
+        candidates[static_cast<std::size_t>(random.Range(0, static_cast<int>(candidates.size())))];
+    preset.m_CoinDropRoll = random.Value();
+    Store(m_GameState.m_EnemyState);
+    return preset;
+}
+
+Slot::SpawnPoint GenerationManager::GetSlotSpawnPoint(GridPosition a_Offset, int a_ChuckSize,
+                                                      int a_Jitter) {
+    platform::Random& random = Load(m_GameState.m_SlotsState);
+    const int jitterX = random.Range(-a_Jitter, a_Jitter);
+    const int jitterY = random.Range(-a_Jitter, a_Jitter);
+    Slot::SpawnPoint point;
+    point.m_Position = {a_Offset.x * a_ChuckSize + jitterX, a_Offset.y * a_ChuckSize + jitterY};
+    const Slot* slot = IEnumerableExtensions::GetRandomElementByWeight(
+        ContentManager::Instance().m_SlotTemplates, [](const Slot* a_Slot) {
+            return a_Slot ? static_cast<float>(a_Slot->m_RandomWeight) : 0.0f;
+        });
+    if (slot) {
+        point.m_Type = slot->m_Type;
+    }
+    Store(m_GameState.m_SlotsState);
+    return point;
+}
+
+const Encounter* GenerationManager::GetEncounterTemplate() {
+    Load(m_GameState.m_EncounterState);
+    const Encounter* encounter = IEnumerableExtensions::GetRandomElementByWeight(
+        ContentManager::Instance().m_EncounterTemplates, [](const Encounter* a_Encounter) {
+            return a_Encounter ? a_Encounter->m_ChanceToAppear : 0.0f;
+        });
+    Store(m_GameState.m_EncounterState);
+    return encounter;
+}
+
+const TileGroup* GenerationManager::GetTileGroupFromList(
+    std::span<const TileGroup* const> a_PossibleTileGroups, TileGroup::Category a_Category) {
+    State* stream = GetTileGroupStream(a_Category);
+    if (stream) {
+        Load(*stream);
+    }
+    const DescriptionRarity* rarity = IEnumerableExtensions::GetRandomElementByWeight(
+        ContentManager::Instance().m_Rarities,
+        [](const DescriptionRarity* a_Rarity) { return a_Rarity ? a_Rarity->m_Chance : 0.0f; });
+    // Without a drawn rarity no group matches, and the pick falls back to the whole list.
+    std::vector<const TileGroup*> candidates;
+    if (rarity) {
+        for (const TileGroup* group : a_PossibleTileGroups) {
+            if (group && group->m_Rarity == rarity->m_Rarity) {
+                candidates.push_back(group);
+            }
+        }
+    }
+    // The first pick is drawn in every case so that the stream moves the same way.
+    const TileGroup* result = IEnumerableExtensions::GetRandomElement(a_PossibleTileGroups);
+    if (!candidates.empty()) {
+        result = IEnumerableExtensions::GetRandomElement(candidates);
+    }
+    if (stream) {
+        Store(*stream);
+    }
+    return result;
+}
+
+GenerationManager::State* GenerationManager::GetTileGroupStream(TileGroup::Category a_Category) {
+    switch (a_Category) {
+        case TileGroup::Category::Tower:
+            return &m_GameState.m_StackTowersState;
+        case TileGroup::Category::Road:
+            return &m_GameState.m_StackPathsState;
+        case TileGroup::Category::Flag:
+            return &m_GameState.m_StackFlagsState;
+        case TileGroup::Category::Other:
+            return &m_GameState.m_StackBuildingsState;
+        case TileGroup::Category::Trap:
+            break;
+    }
+    return nullptr;
+}
+
+int GenerationManager::DailySeedOf(std::chrono::year_month_day a_Date) {
+    return static_cast<int>(a_Date.year()) * 10000 +
+           static_cast<int>(static_cast<unsigned>(a_Date.month())) * 100 +
+           static_cast<int>(static_cast<unsigned>(a_Date.day()));
+}
+
+int GenerationManager::RandomSeedAt(std::chrono::system_clock::time_point a_Time) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(a_Time);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, kTicksPerSecond>>;
+    const Ticks sinceEpoch = std::chrono::floor<Ticks>(a_Time.time_since_epoch());
+    const std::int64_t ticks = kTicksToUnixEpoch + sinceEpoch.count() +
+                               static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks)));
+}
+
+void GenerationManager::SetClock(Clock a_Clock) {
+    s_Clock = std::move(a_Clock);
+}
+
+std::chrono::system_clock::time_point GenerationManager::Now() {
+    return s_Clock ? s_Clock() : std::chrono::system_clock::now();
+}

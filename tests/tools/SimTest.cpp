@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct SimResult {
+    int m_ExitCode = -1;
+    std::string m_Out;
+    std::string m_Err;
+};
+
+// Runs the built sim tool with the arguments and collects what it printed.
+SimResult RunSim(const std::string& a_Arguments) {
+    // One file per process: ctest runs the tests side by side.
+    const std::string errPath =
+        testing::TempDir() + "sim_stderr_" + std::to_string(getpid()) + ".txt";
+    const std::string command =
+        std::string("'") + SHOREGUARD_SIM_PATH + "' " + a_Arguments + " 2>'" + errPath + "'";
+    SimResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        ADD_FAILURE() << "cannot start " << command;
+        return run;
+    }
+    char buffer[4096];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
+        run.m_Out.append(buffer, read);
+    }
+    const int status = pclose(pipe);
+    run.m_ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream err(errPath);
+    std::stringstream text;
+    text << err.rdbuf();
+    run.m_Err = text.str();
+    std::remove(errPath.c_str());
+    return run;
+}
+
+// Fixed output of the shared generator: a change here changes every seeded run.
+TEST(SimTest, RngPrintsTheSeededDraws) {
+    const SimResult run = RunSim("rng --seed 7 --draws 5");
+    EXPECT_EQ(run.m_ExitCode, 0) << run.m_Err;
+    EXPECT_EQ(run.m_Out,
+              "80 0.94192183\n"
+              "89 0.515463829\n"
+              "50 0.496423692\n"
+              "29 0.387974769\n"
+              "82 0.00598162459\n");
+}
+
+TEST(SimTest, DailySeedOfADate) {
+    const SimResult run = RunSim("daily-seed --date 2025-03-14");
+    EXPECT_EQ(run.m_ExitCode, 0) << run.m_Err;
+    EXPECT_EQ(run.m_Out, "20250314\n");
+}
+
+TEST(SimTest, DailySeedOfTodayIsEightDigits) {
+    const SimResult run = RunSim("daily-seed");
+    EXPECT_EQ(run.m_ExitCode, 0) << run.m_Err;
+    EXPECT_EQ(run.m_Out.size(), 9u) << run.m_Out;
+}
+
+TEST(SimTest, BadDatesAreRefusedWithExitCodeTwo) {
+    for (const char* date : {"2025-02-30", "2025-13-01", "2025-3-14", "14.03.2025", "'2025-03-14 '",
+                             "abcd-ef-gh", "''"}) {
+        const SimResult run = RunSim(std::string("daily-seed --date ") + date);
+        EXPECT_EQ(run.m_ExitCode, 2) << date;
+        EXPECT_EQ(run.m_Out, "") << date;
+        EXPECT_NE(run.m_Err.find("is not a date: expected an existing day written as YYYY-MM-DD"),
+                  std::string::npos)
+            << date << ": " << run.m_Err;
+    }
+}
+
+TEST(SimTest, DemoShowsTheDailySeedAndEveryStream) {
+    const SimResult run = RunSim("demo --seed 20250314");
+    EXPECT_EQ(run.m_ExitCode, 0) << run.m_Err;
+    for (const char* part : {"Run seed:                 20250314", "Enemy stream", "Slot stream",
+                             "Encounter stream", "Tile-group streams"}) {
+        EXPECT_NE(run.m_Out.find(part), std::string::npos) << part << "\n" << run.m_Out;
+    }
+    EXPECT_EQ(RunSim("demo --seed 20250314").m_Out, run.m_Out);
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace CLI {
+class App;
+}
+
+// Each subcommand of sim adds itself to the app; a new one is one file and one line in main.
+void AddDailySeedCommand(CLI::App& a_App);
+void AddRngCommand(CLI::App& a_App);
+void AddDemoCommand(CLI::App& a_App);

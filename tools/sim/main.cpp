@@ -1,0 +1,13 @@
+#include <CLI/CLI.hpp>
+
+#include "Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Shoreguard headless tool: seeds, generator draws and a terminal demo."};
+    app.require_subcommand(1);
+    AddDailySeedCommand(app);
+    AddRngCommand(app);
+    AddDemoCommand(app);
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}

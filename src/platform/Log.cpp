@@ -42,8 +42,31 @@ void Log::Write(Level a_Level, std::string_view a_Message) {
                  a_Message.data());
 }
 
-void Log::SetSink(Sink a_Sink) { CurrentSink() = std::move(a_Sink); }
+void Log::SetSink(Sink a_Sink) {
+    CurrentSink() = std::move(a_Sink);
+}
 
-void Log::SetDebugEnabled(bool a_Enabled) { DebugEnabled() = a_Enabled; }
+void Log::SetDebugEnabled(bool a_Enabled) {
+    DebugEnabled() = a_Enabled;
+}
+
+ScopedLogCapture::ScopedLogCapture() {
+    Log::SetSink(
+        [this](Log::Level, std::string_view a_Message) { m_Lines.emplace_back(a_Message); });
+}
+
+ScopedLogCapture::~ScopedLogCapture() {
+    Log::SetSink({});
+}
+
+int ScopedLogCapture::Count(std::string_view a_Part) const {
+    int count = 0;
+    for (const std::string& line : m_Lines) {
+        if (line.find(a_Part) != std::string::npos) {
+            ++count;
+        }
+    }
+    return count;
+}
 
 }  // namespace platform

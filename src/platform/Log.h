@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,23 @@ public:
     static void SetSink(Sink a_Sink);
     // Debug lines are dropped unless enabled; warnings and errors always go out.
     static void SetDebugEnabled(bool a_Enabled);
+};
+
+// Keeps every line written while it lives, debug lines included (tests read them back).
+class ScopedLogCapture {
+public:
+    ScopedLogCapture();
+    ~ScopedLogCapture();
+    ScopedLogCapture(const ScopedLogCapture&) = delete;
+    ScopedLogCapture& operator=(const ScopedLogCapture&) = delete;
+
+    const std::vector<std::string>& GetLines() const { return m_Lines; }
+    // How many lines contain a_Part.
+    int Count(std::string_view a_Part) const;
+    void Clear() { m_Lines.clear(); }
+
+private:
+    std::vector<std::string> m_Lines;
 };
 
 }  // namespace platform

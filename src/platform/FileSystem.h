@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Whole-file access. Every failure is logged where it happens and reported to the caller.
+class FileSystem {
+public:
+    // The steps of an atomic write, in order.
+    enum class WriteStep { Create, Write, Flush, Replace };
+    // Returns true to make that step fail (tests).
+    using FailureHook = std::function<bool(WriteStep)>;
+
+    static bool Exists(const std::string& a_Path);
+
+    // The whole file; none when it is missing (silently) or cannot be read (logged).
+    static std::optional<std::string> ReadFile(const std::string& a_Path);
+
+    // Writes a temporary file beside a_Path, flushes it to the disk and renames it over a_Path,
+    // so a_Path holds either the old or the new contents, never a mix. On failure the old file is
+    // untouched, the temporary is gone and false is returned.
+    static bool WriteFileAtomic(const std::string& a_Path, std::string_view a_Contents);
+
+    // True when the file is gone afterwards (also when there was none).
+    static bool RemoveFile(const std::string& a_Path);
+
+    // Moves a file, replacing whatever a_To named.
+    static bool Rename(const std::string& a_From, const std::string& a_To);
+
+    // Creates the folder and its parents; true when it exists afterwards.
+    static bool CreateFolders(const std::string& a_Path);
+
+    // An empty hook lets every step run normally.
+    static void SetFailureHook(FailureHook a_Hook);
+};
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/Json.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+
+namespace platform {
+
+JsonError::JsonError(std::string a_Path, std::string a_Problem)
+    : std::runtime_error(a_Path.empty() ? a_Problem : a_Path + ": " + a_Problem),
+      m_Path(std::move(a_Path)),
+      m_Problem(std::move(a_Problem)) {}
+
+JsonError JsonError::Within(std::string_view a_Segment) const {
+    std::string path(a_Segment);
+    if (!m_Path.empty()) {
+        if (m_Path.front() != '[') {
+            path += '.';
+        }
+        path += m_Path;
+    }
+    return JsonError(std::move(path), m_Problem);
+}
+
+const char* DescribeJsonKind(const Json& a_Value) {
+    if (a_Value.is_number_float()) {
+        return "a decimal number";
+    }
+    if (a_Value.is_number()) {
+        return "an integer";
+    }
+    switch (a_Value.type()) {
+        case Json::value_t::null:
+            return "null";
+        case Json::value_t::object:
+            return "an object";
+        case Json::value_t::array:
+            return "a list";
+        case Json::value_t::string:
+            return "a string";
+        case Json::value_t::boolean:
+            return "a boolean";
+        default:
+            return "something else";
+    }
+}
+
+namespace json_detail {
+
+void ThrowWrongType(const Json& a_Value, std::string_view a_Expected) {
+    throw JsonError({},
+                    "expected " + std::string(a_Expected) + ", got " + DescribeJsonKind(a_Value));
+}
+
+void ThrowOutOfRange(const Json& a_Value, std::string_view a_Target) {
+    throw JsonError({}, a_Value.dump() + " is out of range for " + std::string(a_Target));
+}
+
+DocumentStatus ReadDocumentText(const std::string& a_Path, std::string& a_Text) {
+    if (!FileSystem::Exists(a_Path)) {
+        return DocumentStatus::Missing;
+    }
+    std::optional<std::string> text = FileSystem::ReadFile(a_Path);
+    if (!text) {
+        return DocumentStatus::Unreadable;
+    }
+    const bool blank = std::all_of(text->begin(), text->end(),
+                                   [](unsigned char a_Char) { return std::isspace(a_Char); });
+    if (blank) {
+        Log::Debug("\"" + a_Path + "\" is empty; keeping the defaults");
+        return DocumentStatus::Empty;
+    }
+    a_Text = std::move(*text);
+    return DocumentStatus::Loaded;
+}
+
+void SetAsideDamagedDocument(const std::string& a_Path, const std::string& a_Problem) {
+    // An older damaged copy is never replaced: it may be the one that held the player's progress.
+    std::string aside = a_Path + ".damaged";
+    for (int copy = 2; FileSystem::Exists(aside) && copy < 100; ++copy) {
+        aside = a_Path + ".damaged." + std::to_string(copy);
+    }
+    std::string message = "\"" + a_Path + "\" is damaged (" + a_Problem + "); keeping the defaults";
+    if (FileSystem::Rename(a_Path, aside)) {
+        message += ", the file was moved to \"" + aside + "\"";
+    } else {
+        message += ", and it could not be moved aside";
+    }
+    Log::Error(message);
+}
+
+}  // namespace json_detail
+
+JsonResult ParseJson(std::string_view a_Text, Json& a_Json) {
+    try {
+        a_Json = Json::parse(a_Text);
+    } catch (const Json::parse_error& a_Error) {
+        // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads well.
+        std::string_view message = a_Error.what();
+        if (const std::size_t tag = message.find("] "); tag != std::string_view::npos) {
+            message.remove_prefix(tag + 2);
+        }
+        return {"not valid JSON: " + std::string(message)};
+    }
+    return {};
+}
+
+std::string DumpJson(const Json& a_Json) {
+    // Broken UTF-8 in a name must not stop a save, so it is replaced rather than thrown on.
+    return a_Json.dump(4, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+bool SaveJsonText(const std::string& a_Path, const std::string& a_Text) {
+    return FileSystem::WriteFileAtomic(a_Path, a_Text);
+}
+
+}  // namespace platform

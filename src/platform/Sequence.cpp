@@ -157,7 +157,9 @@ bool Sequences::RunSteps(Running& a_Running, std::int64_t a_Now, std::uint64_t a
         }
         Sequence::Step& step = steps[a_Running.m_NextStep];
         if (auto* call = std::get_if<Sequence::CallFunction>(&step)) {
-            ++a_Running.m_NextStep;  // a call takes no time: the next step begins where it did
+            // A call takes no time, but frames are counted from the one it ran in.
+            ++a_Running.m_NextStep;
+            a_Running.m_StepStartPass = a_Pass;
             if (call->m_Function) {
                 call->m_Function();
             }

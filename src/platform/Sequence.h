@@ -18,8 +18,8 @@ inline constexpr SequenceId kNoSequence = 0;
 // A timed sequence being written: steps that run one after another, on frame time (default) or on
 // the combat clock, for as long as its owner lives.
 //
-//   Sequence(this).Wait(0.3f).Call([this] { Spawn(); }).WaitUntil([this] { return IsDone();
-//   }).Start();
+//   Sequence(this).Wait(0.3f).Call([this] { Spawn(); }).WaitUntil([this] { return m_Ready; })
+//       .Call([this] { Next(); }).Start();
 //
 // Every wait ends at its exact time on the sequence's own timeline; time the frame had left over
 // goes on to the next steps, so a chain of waits keeps its total length at any frame rate.

@@ -135,10 +135,9 @@ bool FileSystem::WriteFileAtomic(const std::string& a_Path, std::string_view a_C
         ok = !HookFails(step) && ::fsync(file) == 0;
     }
     if (file >= 0) {
-        // A failing close can mean the data never reached the disk.
         const int error = errno;
-        const bool closed = ::close(file) == 0;
-        if (ok && !closed) {
+        // A failing close can mean the data never reached the disk.
+        if (::close(file) != 0 && ok) {
             ok = false;
         } else {
             errno = error;

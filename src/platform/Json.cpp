@@ -77,7 +77,7 @@ DocumentStatus ReadDocumentText(const std::string& a_Path, std::string& a_Text) 
 }
 
 void SetAsideDamagedDocument(const std::string& a_Path, const std::string& a_Problem) {
-    // An older damaged copy is never replaced: it may be the one that held the player's progress.
+    // Older damaged copies are kept: the first one may be what held the player's progress.
     std::string aside = a_Path + ".damaged";
     for (int copy = 2; FileSystem::Exists(aside) && copy < 100; ++copy) {
         aside = a_Path + ".damaged." + std::to_string(copy);

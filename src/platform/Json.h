@@ -45,6 +45,7 @@ struct JsonResult {
 
 // Declares a record's fields once, inside the record. Written as an object with one member per
 // field in the order given; reading overwrites the members present and keeps the other fields.
+// Up to 64 fields; members the record does not name are ignored when reading.
 #define PLATFORM_JSON_FIELDS(Type, ...)                                                    \
     friend void JsonWriteRecord(::platform::Json& a_Json, const Type& a_Record) {          \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(PLATFORM_JSON_WRITE_MEMBER, __VA_ARGS__)) \

@@ -292,7 +292,7 @@ enum class DocumentStatus {
     Missing,     // no file: the record is untouched
     Empty,       // the file holds nothing (a reset leaves it so): the record is untouched
     Unreadable,  // the file could not be read (logged): the record is untouched
-    Damaged,     // logged and set aside as "<file>.damaged": the record is untouched
+    Damaged,     // logged and set aside as "<file>.bad": the record is untouched
 };
 
 namespace json_detail {

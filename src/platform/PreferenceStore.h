@@ -18,7 +18,7 @@ public:
     static PreferenceStore& Get();
 
     // Loads the store kept at a_Path: none yet gives an empty store; a damaged file is logged,
-    // set aside as "<file>.damaged" and also gives an empty store.
+    // set aside as "<file>.bad" and also gives an empty store.
     explicit PreferenceStore(std::string a_Path);
 
     const std::string& GetPath() const { return m_Path; }

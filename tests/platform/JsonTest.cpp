@@ -184,12 +184,12 @@ TEST_F(JsonDocument, MissingOrEmptyFileKeepsTheRecord) {
     EXPECT_EQ(platform::LoadJsonDocument(m_Path, record), DocumentStatus::Empty);
     EXPECT_EQ(record, FilledRecord());
     EXPECT_TRUE(platform::FileSystem::Exists(m_Path));
-    EXPECT_FALSE(platform::FileSystem::Exists(m_Path + ".damaged"));
+    EXPECT_FALSE(platform::FileSystem::Exists(m_Path + ".bad"));
 }
 
 TEST_F(JsonDocument, DamagedFileIsSetAsideAndTheDefaultsStay) {
     const std::string damaged[] = {R"({"m_Ticks": 5, "m_Flag": "yes"})", "{\"m_Ticks\": 5"};
-    const std::string asides[] = {m_Path + ".damaged", m_Path + ".damaged.2"};
+    const std::string asides[] = {m_Path + ".bad", m_Path + ".bad.2"};
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(damaged[i]);
         ASSERT_TRUE(platform::FileSystem::WriteFileAtomic(m_Path, damaged[i]));

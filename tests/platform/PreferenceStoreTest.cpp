@@ -77,7 +77,7 @@ TEST_F(PreferenceStoreTest, DamagedStoreIsSetAsideAndStartsEmpty) {
     const char* damaged[] = {"{\"A\": \"1\"", "[\"A\"]", "{\"A\": 1}"};
     for (const char* text : damaged) {
         SCOPED_TRACE(text);
-        FileSystem::RemoveFile(m_Path + ".damaged");
+        FileSystem::RemoveFile(m_Path + ".bad");
         ASSERT_TRUE(FileSystem::WriteFileAtomic(m_Path, text));
         m_Log.Clear();
 
@@ -86,7 +86,7 @@ TEST_F(PreferenceStoreTest, DamagedStoreIsSetAsideAndStartsEmpty) {
         EXPECT_EQ(m_Log.Count(m_Path), 1);
         // The next write starts a fresh file and leaves the player's old one alone.
         EXPECT_TRUE(store.SetString("B", "2"));
-        EXPECT_EQ(FileSystem::ReadFile(m_Path + ".damaged"), text);
+        EXPECT_EQ(FileSystem::ReadFile(m_Path + ".bad"), text);
         EXPECT_TRUE(PreferenceStore(m_Path).HasKey("B"));
     }
 }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "combat/Enemy.h"
+#include "content/Campaign.h"
 #include "content/DescriptionRarity.h"
 #include "grid/Slot.h"
 #include "modifiers/Encounter.h"
+#include "modifiers/Guild.h"
 #include "platform/Singleton.h"
 
 // The catalogue of templates a run clones from. The lists only point at templates; the templates
@@ -17,6 +19,10 @@ class ContentManager : public platform::Singleton<ContentManager> {
 public:
     PLATFORM_OBJECT(ContentManager)
 
+    std::vector<const Guild*> m_GuildTemplates;
+    // Every campaign but the base game, training grounds included.
+    std::vector<const Campaign*> m_CampaignTemplates;
+    const Campaign* m_BaseGameTemplate = nullptr;
     // In data order; the order matters for the rarity bags.
     std::vector<const DescriptionRarity*> m_Rarities;
     std::vector<const Encounter*> m_EncounterTemplates;

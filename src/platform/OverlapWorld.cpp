@@ -274,28 +274,31 @@ void OverlapWorld::DropDisabledPairs() {
     m_DroppedIds.clear();
 }
 
-// Both candidate sources visit (i, j) in ascending order and active volumes are in id order, so
-// the pairs come out sorted.
+// Both sources give pairs in ascending (i, j) order and active volumes are in id order, so the
+// pairs come out sorted.
 void OverlapWorld::FindPairs() {
     m_NextPairs.clear();
-    const auto visit = [this](std::uint32_t a_I, std::uint32_t a_J) {
-        // Live owners have distinct slots, so a shared slot is a shared owner.
-        if (m_ActiveOwners[a_I] == m_ActiveOwners[a_J] ||
-            !Collide(m_ActiveLayers[a_I], m_ActiveLayers[a_J]) ||
-            !m_ActiveBoxes[a_I].Overlaps(m_ActiveBoxes[a_J])) {
-            return;
+    // Live owners have distinct slots, so a shared slot is a shared owner.
+    const auto keep = [this](std::uint32_t a_I, std::uint32_t a_J) {
+        if (m_ActiveOwners[a_I] != m_ActiveOwners[a_J]) {
+            m_NextPairs.push_back((static_cast<PairKey>(m_ActiveIds[a_I]) << 32) |
+                                  m_ActiveIds[a_J]);
         }
-        m_NextPairs.push_back((static_cast<PairKey>(m_ActiveIds[a_I]) << 32) | m_ActiveIds[a_J]);
     };
     if (m_Broadphase == Broadphase::Grid) {
-        m_Grid.Build(m_ActiveBoxes);
-        m_Grid.ForEachCandidate(visit);
+        m_Grid.Build(m_ActiveBoxes, m_ActiveLayers, m_LayerMasks);
+        for (const UniformGrid::Pair pair : m_Grid.FindOverlaps()) {
+            keep(pair.m_First, pair.m_Second);
+        }
         return;
     }
     const auto count = static_cast<std::uint32_t>(m_ActiveIds.size());
     for (std::uint32_t i = 0; i < count; ++i) {
         for (std::uint32_t j = i + 1; j < count; ++j) {
-            visit(i, j);
+            if (Collide(m_ActiveLayers[i], m_ActiveLayers[j]) &&
+                m_ActiveBoxes[i].Overlaps(m_ActiveBoxes[j])) {
+                keep(i, j);
+            }
         }
     }
 }

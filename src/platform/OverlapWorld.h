@@ -36,7 +36,7 @@ enum class Broadphase { Grid, AllPairs };
 // Trigger volumes and their overlap events; see OverlapWorld.cpp for the rules.
 class OverlapWorld {
 public:
-    static constexpr int kLayerCount = 32;
+    static constexpr int kLayerCount = UniformGrid::kLayers;
 
     static OverlapWorld& Get();
 

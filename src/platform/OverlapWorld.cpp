@@ -7,6 +7,7 @@
 
 #include "platform/Log.h"
 #include "platform/Object.h"
+#include "platform/Scene.h"
 
 // The rules of the overlap world:
 // - A volume is a box placed at its owner's position (no rotation, no scale), read at each pass.
@@ -200,6 +201,8 @@ void OverlapWorld::Clear() {
     m_LayerMasks.fill(kAllLayers);
     m_Broadphase = Broadphase::Grid;
     m_Grid.SetCellSize(UniformGrid::kDefaultCellSize);
+    m_Grid.Clear();
+    m_GridIds.clear();
     ++m_ClearCount;
 }
 
@@ -232,14 +235,20 @@ bool OverlapWorld::Collide(int a_LayerA, int a_LayerB) const {
 // Forgets removed volumes and those of destroyed owners, and lays out the enabled ones in id
 // order for the broadphase.
 void OverlapWorld::CollectActive() {
-    m_ActiveIds.clear();
-    m_ActiveBoxes.clear();
-    m_ActiveOwners.clear();
-    m_ActiveLayers.clear();
+    // The tables only grow, and are written through plain indices: clearing and pushing would
+    // touch every entry twice.
+    if (m_ActiveIds.size() < m_Volumes.size()) {
+        m_ActiveIds.resize(m_Volumes.size());
+        m_ActiveBoxes.resize(m_Volumes.size());
+        m_ActiveOwners.resize(m_Volumes.size());
+        m_ActiveLayers.resize(m_Volumes.size());
+    }
+    const Scene& scene = Scene::Get();
+    std::size_t active = 0;
     std::size_t kept = 0;
     for (std::size_t index = 0; index < m_Volumes.size(); ++index) {
         Volume& volume = m_Volumes[index];
-        const Object* owner = volume.m_Removed ? nullptr : volume.m_Owner.Get();
+        const Object* owner = volume.m_Removed ? nullptr : scene.Resolve(volume.m_Owner.GetId());
         if (!owner) {
             continue;
         }
@@ -248,10 +257,11 @@ void OverlapWorld::CollectActive() {
             const Aabb box = Place(volume.m_Box, owner->GetPosition());
             // A box thrown out to infinity or NaN meets nothing, under either broadphase.
             if (IsFinite(box)) {
-                m_ActiveIds.push_back(volume.m_Id);
-                m_ActiveBoxes.push_back(box);
-                m_ActiveOwners.push_back(owner->GetId().m_Slot);
-                m_ActiveLayers.push_back(static_cast<std::uint8_t>(volume.m_Layer));
+                m_ActiveIds[active] = volume.m_Id;
+                m_ActiveBoxes[active] = box;
+                m_ActiveOwners[active] = owner->GetId().m_Slot;
+                m_ActiveLayers[active] = static_cast<std::uint32_t>(volume.m_Layer);
+                ++active;
             }
         }
         if (kept != index) {
@@ -260,6 +270,7 @@ void OverlapWorld::CollectActive() {
         ++kept;
     }
     m_Volumes.resize(kept);
+    m_ActiveCount = active;
 }
 
 void OverlapWorld::DropDisabledPairs() {
@@ -286,13 +297,21 @@ void OverlapWorld::FindPairs() {
         }
     };
     if (m_Broadphase == Broadphase::Grid) {
-        m_Grid.Build(m_ActiveBoxes, m_ActiveLayers, m_LayerMasks);
+        // The same volumes as last time, only moved: the grid moves just those that changed cells.
+        const bool same = m_GridIds.size() == m_ActiveCount &&
+                          std::equal(m_GridIds.begin(), m_GridIds.end(), m_ActiveIds.begin());
+        if (!same) {
+            m_GridIds.assign(m_ActiveIds.begin(), m_ActiveIds.begin() + m_ActiveCount);
+        }
+        m_Grid.Build({m_ActiveBoxes.data(), m_ActiveCount}, {m_ActiveLayers.data(), m_ActiveCount},
+                     m_LayerMasks, same);
         for (const UniformGrid::Pair pair : m_Grid.FindOverlaps()) {
             keep(pair.m_First, pair.m_Second);
         }
         return;
     }
-    const auto count = static_cast<std::uint32_t>(m_ActiveIds.size());
+    m_GridIds.clear();
+    const auto count = static_cast<std::uint32_t>(m_ActiveCount);
     for (std::uint32_t i = 0; i < count; ++i) {
         for (std::uint32_t j = i + 1; j < count; ++j) {
             if (Collide(m_ActiveLayers[i], m_ActiveLayers[j]) &&

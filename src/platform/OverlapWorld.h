@@ -107,6 +107,7 @@ private:
     std::array<std::uint32_t, kLayerCount> m_LayerMasks{};
     Broadphase m_Broadphase = Broadphase::Grid;
     UniformGrid m_Grid;
+    std::vector<VolumeId> m_GridIds;  // the active volumes of the grid's last build
 
     std::vector<PairKey> m_Pairs;  // sorted, as of the last pass
     std::vector<VolumeId> m_DroppedIds;
@@ -115,7 +116,8 @@ private:
     std::vector<VolumeId> m_ActiveIds;
     std::vector<Aabb> m_ActiveBoxes;
     std::vector<std::uint32_t> m_ActiveOwners;
-    std::vector<std::uint8_t> m_ActiveLayers;
+    std::vector<std::uint32_t> m_ActiveLayers;
+    std::size_t m_ActiveCount = 0;
     std::vector<PairKey> m_NextPairs;
     std::vector<PairKey> m_Ended;
     std::vector<PairKey> m_Begun;

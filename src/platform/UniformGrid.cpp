@@ -1,5 +1,6 @@
 #include "platform/UniformGrid.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <string>
@@ -26,26 +27,51 @@ void UniformGrid::SetCellSize(float a_CellSize) {
     m_CellSize = a_CellSize;
 }
 
-void UniformGrid::Build(std::span<const Aabb> a_Boxes, std::span<const std::uint8_t> a_Layers,
-                        const std::array<std::uint32_t, kLayers>& a_Meets) {
+inline UniformGrid::CellRange UniformGrid::Geometry::RangeOf(const Aabb& a_Box) const {
+    // In doubles no distance overflows, however far out a box lies.
+    const auto cell = [this](float a_Value, float a_Origin, std::int32_t a_Count) {
+        const double offset = (static_cast<double>(a_Value) - a_Origin) * m_Inverse;
+        return static_cast<std::int32_t>(std::clamp(offset, 0.0, a_Count - 1.0));
+    };
+    return {cell(a_Box.m_Min.x, m_OriginX, m_Columns), cell(a_Box.m_Min.z, m_OriginZ, m_Rows),
+            cell(a_Box.m_Max.x, m_OriginX, m_Columns), cell(a_Box.m_Max.z, m_OriginZ, m_Rows)};
+}
+
+void UniformGrid::Build(std::span<const Aabb> a_Boxes, std::span<const std::uint32_t> a_Layers,
+                        const std::array<std::uint32_t, kLayers>& a_Meets, bool a_SameBoxes) {
+    const bool refresh = a_SameBoxes && m_BuiltCellSize == m_CellSize &&
+                         m_Items.size() == a_Boxes.size() && m_Meets == a_Meets;
+    if (!refresh || !Refresh(a_Boxes)) {
+        Rebuild(a_Boxes, a_Layers, a_Meets);
+    }
+}
+
+void UniformGrid::Clear() {
+    m_Items.clear();
+    m_BuiltCellSize = 0.0f;
+}
+
+void UniformGrid::Rebuild(std::span<const Aabb> a_Boxes, std::span<const std::uint32_t> a_Layers,
+                          const std::array<std::uint32_t, kLayers>& a_Meets) {
     m_Items.clear();
     m_Entries.clear();
-    m_Columns = 0;
-    m_Rows = 0;
+    m_Geometry = {};
     m_Slots = 0;
+    m_Meets = a_Meets;
+    m_BuiltCellSize = m_CellSize;
     if (a_Boxes.empty()) {
         return;
     }
 
     // Layers present get consecutive slots; each layer's mask is turned into a mask of slots.
     std::uint32_t present = 0;
-    for (const std::uint8_t layer : a_Layers) {
+    for (const std::uint32_t layer : a_Layers) {
         present |= 1u << layer;
     }
-    std::array<std::uint8_t, kLayers> slotOf{};
+    std::array<std::uint32_t, kLayers> slotOf{};
     for (int layer = 0; layer < kLayers; ++layer) {
         if ((present >> layer) & 1u) {
-            slotOf[layer] = static_cast<std::uint8_t>(m_Slots++);
+            slotOf[layer] = m_Slots++;
         }
     }
     m_SlotMeets.fill(0);
@@ -67,83 +93,86 @@ void UniformGrid::Build(std::span<const Aabb> a_Boxes, std::span<const std::uint
         maxX = std::max(maxX, box.m_Max.x);
         maxZ = std::max(maxZ, box.m_Max.z);
     }
-
-    // Cells count from the lowest corner. In doubles no distance overflows, however far out a box
-    // lies; any mapping that never decreases puts overlapping boxes in a shared cell.
     const double spanX = static_cast<double>(maxX) - minX;
     const double spanZ = static_cast<double>(maxZ) - minZ;
     const double budget = static_cast<double>(BucketBudget(a_Boxes.size())) / m_Slots;
     double inverse = 1.0 / m_CellSize;
-    double columns = std::floor(spanX * inverse) + 1.0;
-    double rows = std::floor(spanZ * inverse) + 1.0;
-    while (columns * rows > budget) {
+    while ((std::floor(spanX * inverse) + 1.0) * (std::floor(spanZ * inverse) + 1.0) > budget) {
         inverse *= 0.5;
-        columns = std::floor(spanX * inverse) + 1.0;
-        rows = std::floor(spanZ * inverse) + 1.0;
     }
-    m_Columns = static_cast<std::int32_t>(columns);
-    m_Rows = static_cast<std::int32_t>(rows);
-    const auto cellCount = static_cast<std::size_t>(m_Columns) * static_cast<std::size_t>(rows);
-    const std::size_t bucketCount = cellCount * m_Slots;
-    const auto cell = [inverse](float a_Value, float a_Low, double a_Count) {
-        const double offset = (static_cast<double>(a_Value) - a_Low) * inverse;
-        return static_cast<std::int32_t>(std::min(offset, a_Count - 1.0));
-    };
+    m_Geometry = {minX, minZ, inverse, static_cast<std::int32_t>(std::floor(spanX * inverse)) + 1,
+                  static_cast<std::int32_t>(std::floor(spanZ * inverse)) + 1};
+    const std::size_t bucketCount =
+        static_cast<std::size_t>(m_Geometry.m_Columns) * m_Geometry.m_Rows * m_Slots;
 
-    // Counting sort of (bucket, box) entries: boxes are visited in order, so each bucket lists
-    // its boxes in ascending order. A box no wider than a cell covers at most 2 x 2 cells; those
-    // are counted and filled with flags instead of loops, whose lengths would be guessed badly.
-    m_BucketStart.assign(bucketCount + 1, 0);
-    m_Items.resize(a_Boxes.size());
-    const std::size_t rowStep = static_cast<std::size_t>(m_Columns) * m_Slots;
-    const auto bucketOf = [this](std::int32_t a_X, std::int32_t a_Z, std::size_t a_Slot) {
-        return (static_cast<std::size_t>(a_Z) * m_Columns + a_X) * m_Slots + a_Slot;
+    // Counting sort of (bucket, box) entries. A box no wider than a cell covers at most 2 x 2
+    // cells; those are counted and filled with flags instead of loops, whose lengths would be
+    // guessed badly. Plain locals and pointers: stores into the tables could otherwise alias the
+    // sizes, which the compiler would then read again after every store.
+    const Geometry geometry = m_Geometry;
+    const std::size_t slots = m_Slots;
+    const std::size_t rowStep = static_cast<std::size_t>(geometry.m_Columns) * slots;
+    const auto bucketOf = [&geometry, slots](std::int32_t a_X, std::int32_t a_Z,
+                                             std::size_t a_Slot) {
+        return (static_cast<std::size_t>(a_Z) * geometry.m_Columns + a_X) * slots + a_Slot;
     };
-    for (std::size_t index = 0; index < a_Boxes.size(); ++index) {
+    m_BucketSize.assign(bucketCount, 0);
+    m_Items.resize(a_Boxes.size());
+    std::uint32_t* const sizes = m_BucketSize.data();
+    Item* const items = m_Items.data();
+    const std::size_t boxCount = a_Boxes.size();
+    for (std::size_t index = 0; index < boxCount; ++index) {
         const Aabb& box = a_Boxes[index];
-        const CellRange range{cell(box.m_Min.x, minX, columns), cell(box.m_Min.z, minZ, rows),
-                              cell(box.m_Max.x, minX, columns), cell(box.m_Max.z, minZ, rows)};
-        m_Items[index] = {box, range};
-        const std::size_t slot = slotOf[a_Layers[index]] + 1;
+        const CellRange range = geometry.RangeOf(box);
+        const std::uint32_t slot = slotOf[a_Layers[index]];
+        items[index] = {box, range, slot};
         const auto wide = static_cast<std::uint32_t>(range.m_X1 - range.m_X0);
         const auto deep = static_cast<std::uint32_t>(range.m_Z1 - range.m_Z0);
         if (wide <= 1 && deep <= 1) {
             const std::size_t first = bucketOf(range.m_X0, range.m_Z0, slot);
-            m_BucketStart[first] += 1;
-            m_BucketStart[first + wide * m_Slots] += wide;
-            m_BucketStart[first + deep * rowStep] += deep;
-            m_BucketStart[first + wide * m_Slots + deep * rowStep] += wide & deep;
+            sizes[first] += 1;
+            sizes[first + wide * slots] += wide;
+            sizes[first + deep * rowStep] += deep;
+            sizes[first + wide * slots + deep * rowStep] += wide & deep;
             continue;
         }
         for (std::int32_t z = range.m_Z0; z <= range.m_Z1; ++z) {
             for (std::int32_t x = range.m_X0; x <= range.m_X1; ++x) {
-                ++m_BucketStart[bucketOf(x, z, slot)];
+                ++sizes[bucketOf(x, z, slot)];
             }
         }
     }
+    // Each bucket gets room for a few more, so boxes that move to a neighbouring cell rarely
+    // force a whole build.
+    m_BucketStart.resize(bucketCount + 1);
+    std::uint32_t* const starts = m_BucketStart.data();
+    std::uint32_t room = 0;
     for (std::size_t bucket = 0; bucket < bucketCount; ++bucket) {
-        m_BucketStart[bucket + 1] += m_BucketStart[bucket];
+        starts[bucket] = room;
+        room += sizes[bucket] + sizes[bucket] / 2 + 4;
+        sizes[bucket] = 0;
     }
+    starts[bucketCount] = room;
     // One spare entry at the end takes the writes of cells a small box does not cover.
-    const std::uint32_t spare = m_BucketStart[bucketCount];
-    m_Entries.resize(spare + 1);
-    m_Cursor.assign(m_BucketStart.begin(), m_BucketStart.end() - 1);
-    const auto place = [this, spare](std::size_t a_Bucket, std::uint32_t a_Covered,
-                                     std::uint32_t a_Index) {
-        m_Entries[a_Covered ? m_Cursor[a_Bucket] : spare] = a_Index;
-        m_Cursor[a_Bucket] += a_Covered;
+    const std::uint32_t spare = room;
+    m_Entries.resize(room + 1);
+    std::uint32_t* const entries = m_Entries.data();
+    const auto place = [entries, starts, sizes, spare](
+                           std::size_t a_Bucket, std::uint32_t a_Covered, std::uint32_t a_Index) {
+        entries[a_Covered ? starts[a_Bucket] + sizes[a_Bucket] : spare] = a_Index;
+        sizes[a_Bucket] += a_Covered;
     };
-    for (std::uint32_t index = 0; index < m_Items.size(); ++index) {
-        const CellRange& range = m_Items[index].m_Range;
-        const std::size_t slot = slotOf[a_Layers[index]];
+    for (std::uint32_t index = 0; index < boxCount; ++index) {
+        const CellRange range = items[index].m_Range;
+        const std::uint32_t slot = items[index].m_Slot;
         const auto wide = static_cast<std::uint32_t>(range.m_X1 - range.m_X0);
         const auto deep = static_cast<std::uint32_t>(range.m_Z1 - range.m_Z0);
         if (wide <= 1 && deep <= 1) {
             const std::size_t first = bucketOf(range.m_X0, range.m_Z0, slot);
             place(first, 1, index);
-            place(first + wide * m_Slots, wide, index);
+            place(first + wide * slots, wide, index);
             place(first + deep * rowStep, deep, index);
-            place(first + wide * m_Slots + deep * rowStep, wide & deep, index);
+            place(first + wide * slots + deep * rowStep, wide & deep, index);
             continue;
         }
         for (std::int32_t z = range.m_Z0; z <= range.m_Z1; ++z) {
@@ -154,64 +183,125 @@ void UniformGrid::Build(std::span<const Aabb> a_Boxes, std::span<const std::uint
     }
 }
 
-std::span<const UniformGrid::Pair> UniformGrid::FindOverlaps() {
-    m_FoundCount = 0;
-    for (std::int32_t z = 0; z < m_Rows; ++z) {
-        for (std::int32_t x = 0; x < m_Columns; ++x) {
-            CollectCell(x, z);
-        }
-    }
-    SortFound();
-    return {m_Sorted.data(), m_FoundCount};
-}
-
-// Pairs up the buckets of one cell whose layers meet. A pair is kept only in the first cell both
-// boxes cover, so once. Every candidate is written and kept by a flag: the outcome of the tests
-// cannot be guessed, and a guessed branch costs more than the tests.
-void UniformGrid::CollectCell(std::int32_t a_X, std::int32_t a_Z) {
-    const std::size_t cell = static_cast<std::size_t>(a_Z) * m_Columns + a_X;
-    const std::uint32_t* const buckets = m_BucketStart.data() + cell * m_Slots;
-    const std::uint32_t* const entries = m_Entries.data();
-    const auto test = [&](std::uint32_t a_A, std::uint32_t a_B) {
-        const Item& first = m_Items[a_A];
-        const Item& second = m_Items[a_B];
-        const bool home = (std::max(first.m_Range.m_X0, second.m_Range.m_X0) == a_X) &
-                          (std::max(first.m_Range.m_Z0, second.m_Range.m_Z0) == a_Z);
-        m_Found[m_FoundCount] = {std::min(a_A, a_B), std::max(a_A, a_B)};
-        m_FoundCount += home & first.m_Box.Overlaps(second.m_Box);
-    };
-    for (std::int32_t slot = 0; slot < m_Slots; ++slot) {
-        const std::uint32_t begin = buckets[slot];
-        const std::uint32_t end = buckets[slot + 1];
-        if (begin == end) {
+// Keeps the buckets and moves only the boxes whose cells changed. False when a bucket ran full:
+// the buckets are then half moved, and a whole build must follow.
+bool UniformGrid::Refresh(std::span<const Aabb> a_Boxes) {
+    const Geometry geometry = m_Geometry;
+    Item* const items = m_Items.data();
+    const auto boxCount = static_cast<std::uint32_t>(a_Boxes.size());
+    for (std::uint32_t index = 0; index < boxCount; ++index) {
+        Item& item = items[index];
+        item.m_Box = a_Boxes[index];
+        const CellRange range = geometry.RangeOf(item.m_Box);
+        if (range == item.m_Range) {
             continue;
         }
-        // Each pair of buckets once: this one with itself and with the later ones it meets.
-        const std::uint32_t later = m_SlotMeets[slot] & (~0u << slot);
-        for (std::uint32_t others = later; others != 0; others &= others - 1) {
-            const int other = std::countr_zero(others);
-            const std::uint32_t otherBegin = buckets[other];
-            const std::uint32_t otherEnd = buckets[other + 1];
-            const std::size_t most =
-                m_FoundCount + static_cast<std::size_t>(end - begin) * (otherEnd - otherBegin);
-            if (most > m_Found.size()) {
-                m_Found.resize(most);
+        Remove(index, item.m_Range, item.m_Slot);
+        if (!Insert(index, range, item.m_Slot)) {
+            return false;
+        }
+        item.m_Range = range;
+    }
+    return true;
+}
+
+std::size_t UniformGrid::BucketOf(std::int32_t a_X, std::int32_t a_Z, std::uint32_t a_Slot) const {
+    return (static_cast<std::size_t>(a_Z) * m_Geometry.m_Columns + a_X) * m_Slots + a_Slot;
+}
+
+bool UniformGrid::Insert(std::uint32_t a_Box, const CellRange& a_Range, std::uint32_t a_Slot) {
+    for (std::int32_t z = a_Range.m_Z0; z <= a_Range.m_Z1; ++z) {
+        for (std::int32_t x = a_Range.m_X0; x <= a_Range.m_X1; ++x) {
+            const std::size_t bucket = BucketOf(x, z, a_Slot);
+            const std::uint32_t at = m_BucketStart[bucket] + m_BucketSize[bucket];
+            if (at == m_BucketStart[bucket + 1]) {
+                return false;
             }
-            if (other == slot) {
-                for (std::uint32_t a = begin; a + 1 < end; ++a) {
-                    for (std::uint32_t b = a + 1; b < end; ++b) {
-                        test(entries[a], entries[b]);
-                    }
+            m_Entries[at] = a_Box;
+            ++m_BucketSize[bucket];
+        }
+    }
+    return true;
+}
+
+void UniformGrid::Remove(std::uint32_t a_Box, const CellRange& a_Range, std::uint32_t a_Slot) {
+    for (std::int32_t z = a_Range.m_Z0; z <= a_Range.m_Z1; ++z) {
+        for (std::int32_t x = a_Range.m_X0; x <= a_Range.m_X1; ++x) {
+            const std::size_t bucket = BucketOf(x, z, a_Slot);
+            std::uint32_t* const begin = m_Entries.data() + m_BucketStart[bucket];
+            std::uint32_t* const end = begin + m_BucketSize[bucket];
+            std::uint32_t* const at = std::find(begin, end, a_Box);
+            if (at != end) {
+                // Order inside a bucket does not matter: pairs are sorted at the end.
+                *at = *(end - 1);
+                --m_BucketSize[bucket];
+            }
+        }
+    }
+}
+
+// Pairs up, cell by cell, the buckets whose layers meet. A pair is kept only in the first cell
+// both boxes cover, so once. Every candidate is written and kept by a flag: the outcome of the
+// tests cannot be guessed, and a guessed branch costs more than the tests.
+std::span<const UniformGrid::Pair> UniformGrid::FindOverlaps() {
+    const auto slots = static_cast<std::size_t>(m_Slots);
+    const std::uint32_t* const entries = m_Entries.data();
+    const Item* const items = m_Items.data();
+    std::size_t found = 0;
+    Pair* out = m_Found.data();
+    const auto test = [&](std::uint32_t a_A, std::uint32_t a_B, std::int32_t a_X,
+                          std::int32_t a_Z) {
+        const Item& first = items[a_A];
+        const Item& second = items[a_B];
+        const bool home = (std::max(first.m_Range.m_X0, second.m_Range.m_X0) == a_X) &
+                          (std::max(first.m_Range.m_Z0, second.m_Range.m_Z0) == a_Z);
+        out[found] = {std::min(a_A, a_B), std::max(a_A, a_B)};
+        found += home & first.m_Box.Overlaps(second.m_Box);
+    };
+    for (std::int32_t z = 0; z < m_Geometry.m_Rows; ++z) {
+        for (std::int32_t x = 0; x < m_Geometry.m_Columns; ++x) {
+            const std::size_t cell = static_cast<std::size_t>(z) * m_Geometry.m_Columns + x;
+            const std::uint32_t* const starts = m_BucketStart.data() + cell * slots;
+            const std::uint32_t* const sizes = m_BucketSize.data() + cell * slots;
+            for (std::size_t slot = 0; slot < slots; ++slot) {
+                const std::uint32_t begin = starts[slot];
+                const std::uint32_t end = begin + sizes[slot];
+                if (begin == end) {
+                    continue;
                 }
-                continue;
-            }
-            for (std::uint32_t a = begin; a < end; ++a) {
-                for (std::uint32_t b = otherBegin; b < otherEnd; ++b) {
-                    test(entries[a], entries[b]);
+                // Each pair of buckets once: this one with itself and with the later ones it
+                // meets.
+                for (std::uint32_t others = m_SlotMeets[slot] & (~0u << slot); others != 0;
+                     others &= others - 1) {
+                    const auto other = static_cast<std::size_t>(std::countr_zero(others));
+                    const std::uint32_t otherBegin = starts[other];
+                    const std::uint32_t otherEnd = otherBegin + sizes[other];
+                    const std::size_t most =
+                        found + static_cast<std::size_t>(end - begin) * (otherEnd - otherBegin);
+                    if (most > m_Found.size()) {
+                        m_Found.resize(2 * most);
+                        out = m_Found.data();
+                    }
+                    if (other == slot) {
+                        for (std::uint32_t a = begin; a + 1 < end; ++a) {
+                            for (std::uint32_t b = a + 1; b < end; ++b) {
+                                test(entries[a], entries[b], x, z);
+                            }
+                        }
+                        continue;
+                    }
+                    for (std::uint32_t a = begin; a < end; ++a) {
+                        for (std::uint32_t b = otherBegin; b < otherEnd; ++b) {
+                            test(entries[a], entries[b], x, z);
+                        }
+                    }
                 }
             }
         }
     }
+    m_FoundCount = found;
+    SortFound();
+    return {m_Sorted.data(), m_FoundCount};
 }
 
 // Cells hand out pairs in no useful order; two stable counting sorts, by the second index and

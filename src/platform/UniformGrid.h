@@ -49,42 +49,67 @@ public:
     float GetCellSize() const { return m_CellSize; }
 
     // Buckets the boxes; every coordinate must be finite. Each box has a layer (0..31); boxes of
-    // layers a and b can meet only when bit b of a_Meets[a] is set. When the boxes spread so far
-    // that the cells would outnumber them by far, cells are doubled in size for this build.
-    void Build(std::span<const Aabb> a_Boxes, std::span<const std::uint8_t> a_Layers,
-               const std::array<std::uint32_t, kLayers>& a_Meets);
+    // layers a and b can meet only when bit b of a_Meets[a] is set. a_SameBoxes promises that box
+    // i is the box i of the last build, on the same layer, perhaps moved: then only the boxes that
+    // changed cells change buckets, unless a bucket runs full.
+    void Build(std::span<const Aabb> a_Boxes, std::span<const std::uint32_t> a_Layers,
+               const std::array<std::uint32_t, kLayers>& a_Meets, bool a_SameBoxes = false);
 
     // Every pair i < j of built boxes whose layers meet and whose boxes overlap (Aabb::Overlaps),
     // each once, in ascending (i, j) order. Valid until the next call.
     std::span<const Pair> FindOverlaps();
 
+    // Forgets the last build: the next one starts afresh.
+    void Clear();
+
 private:
-    // Cells a box covers, inclusive, relative to the build's first column and row.
+    // Cells a box covers, inclusive, counted from the lowest corner of the whole build.
     struct CellRange {
         std::int32_t m_X0 = 0;
         std::int32_t m_Z0 = 0;
         std::int32_t m_X1 = -1;
         std::int32_t m_Z1 = -1;
+
+        friend bool operator==(const CellRange&, const CellRange&) = default;
     };
     struct Item {
         Aabb m_Box;
         CellRange m_Range;
+        std::uint32_t m_Slot = 0;
+    };
+    // How boxes map to cells; fixed from one whole build to the next, so that a moved box is
+    // compared against the cells it was put in. Any mapping that never decreases is right: it
+    // only decides how well boxes spread over cells.
+    struct Geometry {
+        float m_OriginX = 0.0f;
+        float m_OriginZ = 0.0f;
+        double m_Inverse = 1.0;
+        std::int32_t m_Columns = 0;
+        std::int32_t m_Rows = 0;
+
+        CellRange RangeOf(const Aabb& a_Box) const;
     };
 
-    void CollectCell(std::int32_t a_X, std::int32_t a_Z);
+    void Rebuild(std::span<const Aabb> a_Boxes, std::span<const std::uint32_t> a_Layers,
+                 const std::array<std::uint32_t, kLayers>& a_Meets);
+    bool Refresh(std::span<const Aabb> a_Boxes);
+    std::size_t BucketOf(std::int32_t a_X, std::int32_t a_Z, std::uint32_t a_Slot) const;
+    bool Insert(std::uint32_t a_Box, const CellRange& a_Range, std::uint32_t a_Slot);
+    void Remove(std::uint32_t a_Box, const CellRange& a_Range, std::uint32_t a_Slot);
     void SortFound();
 
     float m_CellSize = kDefaultCellSize;
-    std::int32_t m_Columns = 0;
-    std::int32_t m_Rows = 0;
-    std::vector<Item> m_Items;
+    float m_BuiltCellSize = 0.0f;  // 0 until a whole build
+    Geometry m_Geometry;
+    std::array<std::uint32_t, kLayers> m_Meets{};
     // Each cell holds one bucket per layer present, so only buckets of layers that meet are
     // paired.
-    std::int32_t m_Slots = 0;
+    std::uint32_t m_Slots = 0;
     std::array<std::uint32_t, kLayers> m_SlotMeets{};
-    std::vector<std::uint32_t> m_BucketStart;  // into m_Entries; one extra at the end
-    std::vector<std::uint32_t> m_Cursor;
-    std::vector<std::uint32_t> m_Entries;  // box indices, ascending within each bucket
+    std::vector<Item> m_Items;
+    std::vector<std::uint32_t> m_BucketStart;  // into m_Entries, with room to spare; one extra
+    std::vector<std::uint32_t> m_BucketSize;
+    std::vector<std::uint32_t> m_Entries;  // box indices
     std::size_t m_FoundCount = 0;
     std::vector<Pair> m_Found;
     std::vector<Pair> m_Sorted;

@@ -118,14 +118,20 @@ void UniformGrid::Rebuild(std::span<const Aabb> a_Boxes, std::span<const std::ui
     };
     m_BucketSize.assign(bucketCount, 0);
     m_Items.resize(a_Boxes.size());
+    m_Ranges.resize(a_Boxes.size());
+    m_BoxSlots.resize(a_Boxes.size());
     std::uint32_t* const sizes = m_BucketSize.data();
     Item* const items = m_Items.data();
+    CellRange* const ranges = m_Ranges.data();
+    std::uint32_t* const boxSlots = m_BoxSlots.data();
     const std::size_t boxCount = a_Boxes.size();
     for (std::size_t index = 0; index < boxCount; ++index) {
         const Aabb& box = a_Boxes[index];
         const CellRange range = geometry.RangeOf(box);
         const std::uint32_t slot = slotOf[a_Layers[index]];
-        items[index] = {box, range, slot};
+        items[index] = {box, range.m_X0, range.m_Z0};
+        ranges[index] = range;
+        boxSlots[index] = slot;
         const auto wide = static_cast<std::uint32_t>(range.m_X1 - range.m_X0);
         const auto deep = static_cast<std::uint32_t>(range.m_Z1 - range.m_Z0);
         if (wide <= 1 && deep <= 1) {
@@ -163,8 +169,8 @@ void UniformGrid::Rebuild(std::span<const Aabb> a_Boxes, std::span<const std::ui
         sizes[a_Bucket] += a_Covered;
     };
     for (std::uint32_t index = 0; index < boxCount; ++index) {
-        const CellRange range = items[index].m_Range;
-        const std::uint32_t slot = items[index].m_Slot;
+        const CellRange range = ranges[index];
+        const std::uint32_t slot = boxSlots[index];
         const auto wide = static_cast<std::uint32_t>(range.m_X1 - range.m_X0);
         const auto deep = static_cast<std::uint32_t>(range.m_Z1 - range.m_Z0);
         if (wide <= 1 && deep <= 1) {
@@ -188,19 +194,19 @@ void UniformGrid::Rebuild(std::span<const Aabb> a_Boxes, std::span<const std::ui
 bool UniformGrid::Refresh(std::span<const Aabb> a_Boxes) {
     const Geometry geometry = m_Geometry;
     Item* const items = m_Items.data();
+    CellRange* const ranges = m_Ranges.data();
     const auto boxCount = static_cast<std::uint32_t>(a_Boxes.size());
     for (std::uint32_t index = 0; index < boxCount; ++index) {
-        Item& item = items[index];
-        item.m_Box = a_Boxes[index];
-        const CellRange range = geometry.RangeOf(item.m_Box);
-        if (range == item.m_Range) {
+        const CellRange range = geometry.RangeOf(a_Boxes[index]);
+        items[index] = {a_Boxes[index], range.m_X0, range.m_Z0};
+        if (range == ranges[index]) {
             continue;
         }
-        Remove(index, item.m_Range, item.m_Slot);
-        if (!Insert(index, range, item.m_Slot)) {
+        Remove(index, ranges[index], m_BoxSlots[index]);
+        if (!Insert(index, range, m_BoxSlots[index])) {
             return false;
         }
-        item.m_Range = range;
+        ranges[index] = range;
     }
     return true;
 }
@@ -253,8 +259,8 @@ std::span<const UniformGrid::Pair> UniformGrid::FindOverlaps() {
                           std::int32_t a_Z) {
         const Item& first = items[a_A];
         const Item& second = items[a_B];
-        const bool home = (std::max(first.m_Range.m_X0, second.m_Range.m_X0) == a_X) &
-                          (std::max(first.m_Range.m_Z0, second.m_Range.m_Z0) == a_Z);
+        const bool home =
+            (std::max(first.m_X0, second.m_X0) == a_X) & (std::max(first.m_Z0, second.m_Z0) == a_Z);
         out[found] = {std::min(a_A, a_B), std::max(a_A, a_B)};
         found += home & first.m_Box.Overlaps(second.m_Box);
     };

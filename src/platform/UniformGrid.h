@@ -72,10 +72,11 @@ private:
 
         friend bool operator==(const CellRange&, const CellRange&) = default;
     };
+    // What pairing reads, kept small so more of it stays in cache.
     struct Item {
         Aabb m_Box;
-        CellRange m_Range;
-        std::uint32_t m_Slot = 0;
+        std::int32_t m_X0 = 0;
+        std::int32_t m_Z0 = 0;
     };
     // How boxes map to cells; fixed from one whole build to the next, so that a moved box is
     // compared against the cells it was put in. Any mapping that never decreases is right: it
@@ -107,6 +108,8 @@ private:
     std::uint32_t m_Slots = 0;
     std::array<std::uint32_t, kLayers> m_SlotMeets{};
     std::vector<Item> m_Items;
+    std::vector<CellRange> m_Ranges;
+    std::vector<std::uint32_t> m_BoxSlots;
     std::vector<std::uint32_t> m_BucketStart;  // into m_Entries, with room to spare; one extra
     std::vector<std::uint32_t> m_BucketSize;
     std::vector<std::uint32_t> m_Entries;  // box indices

@@ -468,7 +468,8 @@ struct SceneCase {
     int m_Owners;
     int m_Spread;  // owners stand within +-spread/4 units
     float m_CellSize;
-    bool m_FarAway;  // a few owners far off the island
+    bool m_FarAway;    // a few owners far off the island
+    bool m_MovesOnly;  // the same volumes pass after pass, only moved
 };
 
 // Builds a random scene and plays passes of moves, toggles, removals, destructions and
@@ -516,10 +517,13 @@ Heard PlayScene(const SceneCase& a_Case, Broadphase a_Broadphase) {
 
     Heard all;
     for (int pass = 0; pass < 40; ++pass) {
+        if (pass == 20) {
+            World().SetCellSize(a_Case.m_CellSize * 1.5f);
+        }
         for (int change = 0; change < a_Case.m_Owners / 4; ++change) {
             Probe* owner = owners[random.Below(static_cast<int>(owners.size()))];
             const VolumeId volume = volumes[random.Below(static_cast<int>(volumes.size()))];
-            switch (random.Below(12)) {
+            switch (a_Case.m_MovesOnly ? 5 + random.Below(4) : random.Below(12)) {
                 case 0:
                     World().SetEnabled(volume, !World().IsEnabled(volume));
                     break;
@@ -562,11 +566,13 @@ Heard PlayScene(const SceneCase& a_Case, Broadphase a_Broadphase) {
 
 TEST_F(OverlapWorldTest, GridAndAllPairsHearTheSame) {
     const SceneCase cases[] = {
-        {"crowded island", 1, 80, 40, 2.0f, false},
-        {"sparse island", 2, 80, 160, 2.0f, false},
-        {"cells smaller than the boxes", 3, 100, 40, 0.3f, false},
-        {"cells larger than the island", 4, 60, 20, 50.0f, false},
-        {"owners far off the island", 5, 100, 40, 1.0f, true},
+        {"crowded island", 1, 80, 40, 2.0f, false, false},
+        {"sparse island", 2, 80, 160, 2.0f, false, false},
+        {"cells smaller than the boxes", 3, 100, 40, 0.3f, false, false},
+        {"cells larger than the island", 4, 60, 20, 50.0f, false, false},
+        {"owners far off the island", 5, 100, 40, 1.0f, true, false},
+        {"only moving", 6, 100, 40, 2.0f, false, true},
+        {"only moving, some far off", 7, 100, 40, 1.0f, true, true},
     };
     for (const SceneCase& c : cases) {
         SCOPED_TRACE(c.m_Name);

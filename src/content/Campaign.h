@@ -1,8 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Object.h"
+
+class Encounter;
+class Enemy;
+class Reward;
+class TileGroup;
 
 // A campaign template: its waves, its budget and the content it brings.
 class Campaign : public platform::Object {
@@ -24,4 +30,10 @@ public:
     int m_NumWaves = 40;
     float m_WaveBudgetMultiplier = 1.0f;
     Type m_Type = Type::BaseGame;
+    // What the campaign brings; each item opens up at its own progress level.
+    std::vector<const TileGroup*> m_ContentTileGroups;
+    std::vector<const Reward*> m_ContentBonusRewards;
+    std::vector<const Encounter*> m_ContentEncounters;
+    std::vector<const Enemy*> m_ContentEnemies;
+    std::vector<const Reward*> m_ContentRelics;
 };

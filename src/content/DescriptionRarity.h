@@ -12,4 +12,8 @@ public:
     // Weight of this rarity in rarity draws.
     float m_Chance = 0.0f;
     Rarity m_Rarity = Rarity::Common;
+    // Price basis of rewards of this rarity.
+    int m_Cost = 0;
+    // Copies of this rarity one refill puts into a category's rarity bag.
+    int m_NumCopiesPerBag = 0;
 };

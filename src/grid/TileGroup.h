@@ -2,16 +2,17 @@
 
 #include <cstdint>
 
+#include "content/ExpansionUnlockable.h"
 #include "content/Rarity.h"
-#include "platform/Object.h"
 
 // A card of the hand: a fixed shape of tiles.
-class TileGroup : public platform::Object {
+class TileGroup : public ExpansionUnlockable {
 public:
     PLATFORM_OBJECT(TileGroup)
-    using Object::Object;
+    using ExpansionUnlockable::ExpansionUnlockable;
 
     enum class Category : std::int32_t { Tower = 0, Road = 1, Flag = 2, Trap = 3, Other = 4 };
 
     Rarity m_Rarity = Rarity::Common;
+    Category m_Category = Category::Tower;
 };

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "grid/TileGroup.h"
 #include "platform/Object.h"
+
+class DescriptionTileShuffle;
+class Encounter;
+class Reward;
 
 // The faction a run is played with: its start, its rules and what it leaves out.
 class Guild : public platform::Object {
@@ -23,9 +29,26 @@ public:
 
     Type m_GuildType = Type::Founders;
     bool m_CanBeSelectedByPlayer = true;
+    const TileGroup* m_StartTileGroupTemplate = nullptr;
+    std::vector<const TileGroup*> m_NewPathTileGroups;
     int m_StartCoins = 2;
     int m_StartBridges = 1;
     int m_StartLives = 10;
     int m_StartLivesMax = 10;
     int m_StartFreeNextTiles = 0;
+    int m_StartBombs = 0;
+    int m_BonusIncome = 1;
+    bool m_MustPlaceAdjacentToExisiting = true;
+    bool m_CanCutOffPaths = false;
+    bool m_CanPlaceTowersAdjacentToEachOther = true;
+    std::vector<const Reward*> m_BlackMarketRewards;
+    // Left out of the bonus rewards and the relics, by name.
+    std::vector<const Reward*> m_ExcludedStockpileRewards;
+    std::vector<const Encounter*> m_ExcludedEncounters;
+    // Never put into the category bag, whatever the shuffle names.
+    std::vector<TileGroup::Category> m_ExcludedTileGroupCategories;
+    std::vector<const TileGroup*> m_ExcludedHandTileGroups;
+    bool m_UseTileShuffleOverride = false;
+    std::vector<const DescriptionTileShuffle*> m_TileShuffleOverrides;
+    std::vector<const DescriptionTileShuffle*> m_TileShuffleOverridesFirstHand;
 };

@@ -8,3 +8,4 @@ class App;
 void AddDailySeedCommand(CLI::App& a_App);
 void AddRngCommand(CLI::App& a_App);
 void AddDemoCommand(CLI::App& a_App);
+void AddContentCommand(CLI::App& a_App);

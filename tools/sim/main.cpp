@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     AddDailySeedCommand(app);
     AddRngCommand(app);
     AddDemoCommand(app);
+    AddContentCommand(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

@@ -1,0 +1,164 @@
+#include "content/ContentCatalogue.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "content/ContentChecks.h"
+#include "content/ContentFields.h"
+#include "platform/DataFolder.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+// The parsed text of one file; the entries refer into it until the fields are read.
+struct ParsedFile {
+    platform::Json m_Json;
+    bool m_IsOk = false;
+};
+
+std::optional<platform::Json> ReadContentFile(const std::string& a_Folder, const std::string& a_File,
+                                              ContentErrors& a_Errors) {
+    const std::string path = platform::DataFolder::Join(a_Folder, a_File);
+    const std::optional<std::string> text = platform::FileSystem::ReadFile(path);
+    if (!text) {
+        a_Errors.push_back({a_File, {}, {}, "the file is missing or cannot be read"});
+        return std::nullopt;
+    }
+    platform::Json json;
+    if (const platform::JsonResult result = platform::ParseJson(*text, json); !result) {
+        a_Errors.push_back({a_File, {}, {}, result.m_Error});
+        return std::nullopt;
+    }
+    return json;
+}
+
+std::string LabelOf(const std::string& a_Name, std::size_t a_Index) {
+    // Built by appending: g++ 12 warns falsely on "literal" + temporary string.
+    std::string label;
+    if (a_Name.empty()) {
+        label.append("[").append(std::to_string(a_Index)).append("]");
+    } else {
+        label.append("\"").append(a_Name).append("\"");
+    }
+    return label;
+}
+
+// The first pass over a family: one template per entry, named, so that any entry can refer to
+// it whatever file or place it has.
+template <class T>
+void CreateTemplates(ContentFamily<T>& a_Family, const platform::Json& a_Json,
+                     ContentErrors& a_Errors) {
+    if (!a_Json.is_array()) {
+        a_Errors.push_back({a_Family.GetFile(), {}, {},
+                            std::string("expected a list of entries, found ") +
+                                platform::DescribeJsonKind(a_Json)});
+        return;
+    }
+    for (std::size_t i = 0; i < a_Json.size(); ++i) {
+        const platform::Json& entry = a_Json[i];
+        const std::string index = LabelOf({}, i);
+        std::string name;
+        if (!entry.is_object()) {
+            a_Errors.push_back({a_Family.GetFile(), index, {},
+                                std::string("expected an object, found ") +
+                                    platform::DescribeJsonKind(entry)});
+        } else if (const auto found = entry.find("name"); found == entry.end()) {
+            a_Errors.push_back({a_Family.GetFile(), index, "name", "missing field"});
+        } else if (!found->is_string() || found->get_ref<const std::string&>().empty()) {
+            a_Errors.push_back({a_Family.GetFile(), index, "name",
+                                std::string("expected a name, found ") +
+                                    (found->is_string() ? "an empty string"
+                                                        : platform::DescribeJsonKind(*found))});
+        } else if (a_Family.Find(found->get_ref<const std::string&>())) {
+            name = found->get<std::string>();
+            a_Errors.push_back({a_Family.GetFile(), LabelOf(name, i), "name",
+                                "another " + a_Family.GetKind() + " already has this name"});
+            name.clear();
+        } else {
+            name = found->get<std::string>();
+        }
+        a_Family.Add(std::make_unique<T>(name));
+    }
+}
+
+// The second pass: the fields of every entry, references resolved against all families.
+template <class T>
+void ReadTemplates(ContentFamily<T>& a_Family, const platform::Json& a_Json,
+                   const ContentCatalogue& a_All, ContentErrors& a_Errors) {
+    if (!a_Json.is_array()) {
+        return;
+    }
+    for (std::size_t i = 0; i < a_Json.size() && i < a_Family.GetTemplates().size(); ++i) {
+        const platform::Json& entry = a_Json[i];
+        if (!entry.is_object()) {
+            continue;
+        }
+        T& item = *a_Family.GetTemplates()[i];
+        std::string name;
+        if (const auto found = entry.find("name"); found != entry.end() && found->is_string()) {
+            name = found->get<std::string>();
+        }
+        EntryReader reader(entry, a_Family.GetFile(), LabelOf(name, i), a_Errors);
+        reader.Skip("name");
+        ReadFields(reader, item, a_All);
+        reader.Finish();
+    }
+}
+
+// Every family, in file order; a new family is one line here.
+template <class C, class F>
+void ForEachFamily(C& a_Catalogue, F&& a_Visit) {
+    a_Visit(a_Catalogue.m_Rarities);
+    a_Visit(a_Catalogue.m_TileShuffles);
+    a_Visit(a_Catalogue.m_Campaigns);
+    a_Visit(a_Catalogue.m_Guilds);
+    a_Visit(a_Catalogue.m_TileGroups);
+    a_Visit(a_Catalogue.m_Rewards);
+    a_Visit(a_Catalogue.m_Relics);
+    a_Visit(a_Catalogue.m_Encounters);
+    a_Visit(a_Catalogue.m_Challenges);
+    a_Visit(a_Catalogue.m_Enemies);
+    a_Visit(a_Catalogue.m_Slots);
+}
+
+}  // namespace
+
+void ContentCatalogue::Load(const std::string& a_Folder, ContentErrors& a_Errors) {
+    std::vector<platform::Json> files;
+    ForEachFamily(*this, [&](auto& a_Family) {
+        std::optional<platform::Json> json = ReadContentFile(a_Folder, a_Family.GetFile(), a_Errors);
+        files.push_back(json ? std::move(*json) : platform::Json::array());
+        CreateTemplates(a_Family, files.back(), a_Errors);
+    });
+    // Everything in the relic file is a relic.
+    for (auto& relic : m_Relics.GetTemplates()) {
+        relic->m_IsRelic = true;
+    }
+    std::size_t index = 0;
+    ForEachFamily(*this,
+                  [&](auto& a_Family) { ReadTemplates(a_Family, files[index++], *this, a_Errors); });
+
+    if (std::optional<platform::Json> settings = ReadContentFile(a_Folder, kSettingsFile, a_Errors)) {
+        if (!settings->is_object()) {
+            a_Errors.push_back({kSettingsFile, {}, {},
+                                std::string("expected an object, found ") +
+                                    platform::DescribeJsonKind(*settings)});
+        } else {
+            EntryReader reader(*settings, kSettingsFile, {}, a_Errors);
+            ReadFields(reader, m_Settings, *this);
+            reader.Finish();
+        }
+    }
+    CheckCatalogue(*this, a_Errors);
+}
+
+std::string DescribeCatalogue(const ContentCatalogue& a_Catalogue) {
+    std::string text;
+    ForEachFamily(a_Catalogue, [&](const auto& a_Family) {
+        text += text.empty() ? "" : ", ";
+        text += std::to_string(a_Family.GetTemplates().size()) + " " + a_Family.GetFile();
+    });
+    return text;
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/Campaign.h"
+#include "modifiers/Guild.h"
+#include "persistence/Achievement.h"
+#include "core/DescriptionGameMode.h"
+#include "persistence/PreferencesSaveData.h"
+#include "persistence/SaveData.h"
+#include "persistence/StatsSaveData.h"
+#include "platform/Singleton.h"
+
+// Everything the player keeps between runs: progress per guild and campaign, the selected guild,
+// the daily results, the run in progress and the preferences. Loaded at start-up and written back
+// after every change, one atomic write per change; a damaged file is set aside and the game goes
+// on with fresh defaults.
+class InventoryManager : public platform::Singleton<InventoryManager> {
+public:
+    PLATFORM_OBJECT(InventoryManager)
+
+    using MobileGraphicsSetting = ::MobileGraphicsSetting;
+
+    static constexpr std::string_view kSaveDataFileName = "SaveData.json";
+    static constexpr std::string_view kStatsFileName = "Stats.json";
+    static constexpr std::string_view kPreferencesKey = "Preferences";
+    // A preference entry that could not be read is kept under this key for the player.
+    static constexpr std::string_view kDamagedPreferencesKey = "Preferences.bad";
+    // Days of daily results kept.
+    static constexpr std::size_t kNumDailyStatsKept = 7;
+
+    SaveData m_SaveData;
+    StatsSaveData m_StatsSaveData;
+    PreferencesSaveData m_PreferencesSaveData;
+
+    // Filled in by the display: how many resolutions it offers (none: the index is left alone).
+    int m_NumScreenResolutions = 0;
+    // Raised after every preference operation, so the display and the audio can follow.
+    std::function<void(const PreferencesSaveData&)> m_ApplyPreferences;
+
+    // Storage.
+    void OnCreated();
+    // Reads the three stores; a store that is missing (or was damaged and set aside) is written
+    // with the defaults.
+    void InitSaveData();
+    // True when written; a failed write is logged and the record stays in memory.
+    bool SaveGameData();
+    // True when "SaveData.json" was there and usable (an empty file counts: it keeps the record).
+    bool LoadGameData();
+    bool SaveStatsData();
+    bool LoadStatsData();
+    bool SavePreferencesData();
+    // True when the entry was there and read.
+    bool LoadPreferences();
+    // Every preference entry goes and "SaveData.json" is left empty; the statistics stay.
+    void DestroyAllSaveData();
+    void DeleteSaveGameState();
+    // A daily run can only be continued on the UTC day it was first saved.
+    bool GetHasSaveGameInProgress() const;
+
+    // Progress. Queries never write; every setter that changes something writes at once.
+    SaveDataGuild& GetGuildSaveData(Guild::Type a_Guild);
+    void SaveGuildSelection(Guild::Type a_Guild);
+    int GetCampaignProgress(Guild::Type a_Guild, Campaign::Type a_Campaign) const;
+    // Progress only rises.
+    void SetCampaignProgress(Guild::Type a_Guild, Campaign::Type a_Campaign, int a_Level);
+    int GetBestGuildProgressForCampaign(Campaign::Type a_Campaign) const;
+    std::vector<Guild::Type> GetGuildsReachedLevelByCampaign(Campaign::Type a_Campaign,
+                                                             int a_Level) const;
+    bool IsCampaignCompleted(Campaign::Type a_Campaign) const;
+    bool IsGuildCompletedForCampaign(Guild::Type a_Guild, Campaign::Type a_Campaign) const;
+    bool IsGuildCompletedForAnyCampaign(Guild::Type a_Guild) const;
+    std::vector<Campaign::Type> GetCompletedCampaigns() const;
+    bool IsLevelReachedForGuilInAnyCampaign(Guild::Type a_Guild, int a_Level) const;
+    bool IsCampaignUnlocked(Campaign::Type a_Campaign) const;
+    bool IsGuildUnlocked(Guild::Type a_Guild) const;
+    bool IsGauntletModeUnlocked() const;
+    bool IsDailyModeUnlocked() const;
+    bool IsFastForwardUnlocked() const { return true; }
+    int GetChallengeModeLevel(Guild::Type a_Guild) const;
+    void SetChallengeModeLevel(Guild::Type a_Guild, int a_Level);
+    void IncrementChallengeLevel(Guild::Type a_Guild);
+    int GetEndlessLevelReached(Guild::Type a_Guild, DescriptionGameMode::Lanes a_Lanes) const;
+    void SetEndlessLevelReached(Guild::Type a_Guild, int a_Level,
+                                DescriptionGameMode::Lanes a_Lanes);
+    int GetTotalEndlessLevelsReached(DescriptionGameMode::Lanes a_Lanes) const;
+    int GetCampaignModeProgressPercentage() const;
+    // a_NumChallengeTemplates: the gauntlet's challenge list, which the challenges bring.
+    int GetGauntletModeProgressPercentage(int a_NumChallengeTemplates) const;
+    void SaveAchievementCompleted(Achievement::Type a_Achievement);
+    void SaveAchievementCompleted(const Achievement& a_Achievement) {
+        SaveAchievementCompleted(a_Achievement.m_Type);
+    }
+    bool GetIsAchievementComplete(Achievement::Type a_Achievement) const;
+    bool GetIsAchievementComplete(const Achievement& a_Achievement) const {
+        return GetIsAchievementComplete(a_Achievement.m_Type);
+    }
+    void SetLegacyBonusEnabled(bool a_Enabled);
+    // The debug option: every selectable guild far enough in every campaign to open everything.
+    void UnlockAll();
+
+    // Daily results.
+    void SaveDailyModeScore(int a_Score);
+    void SaveDailyModeStats(int a_Score, int a_Wave);
+    // The entry of the day whose UTC midnight is a_Date; null when there is none.
+    const DailyStats* GetDailyModeStats(std::int64_t a_Date) const;
+
+    // Preferences. Every operation clamps, writes when something changed, then applies.
+    void ChangeAmbianceLevel(int a_Amount);
+    void ChangeEffectsLevel(int a_Amount);
+    float GetEffectsVolume() const;
+    void ChangeMobileGraphicsSetting(int a_Direction);
+    void SetAntiAliasingLevel(int a_Level);
+    void ChangeAntiAliasingLevel(int a_Amount);
+    int GetAntiAliasingSampleCount() const;
+    void ChangeShadowQuality(int a_Direction);
+    void SetScreenResolution(int a_Index);
+    void ToggleFullScreen();
+    void SetVSync(bool a_Enabled);
+    void SetScreenShake(bool a_Enabled);
+    void SetCloudsEnabled(bool a_Enabled);
+    void SetFastForwardEnabled(bool a_Enabled);
+    void SetTutorialEnabled(bool a_Enabled);
+    void SetKeyboardInputEnabled(bool a_Enabled);
+    void SaveLocale(std::string_view a_Locale);
+    // Selects the stored language when it is one of the available ones.
+    void LoadLoacale();
+
+    const std::string& GetSaveDataPath();
+    const std::string& GetStatsPath();
+
+private:
+    const SaveDataGuild* FindGuildSaveData(Guild::Type a_Guild) const;
+    // The guild's entry, appended when there is none; a_Added tells which.
+    SaveDataGuild& FindOrAddGuildSaveData(Guild::Type a_Guild, bool& a_Added);
+    // Stores a_Preferences when they differ from the current ones, then applies them.
+    void UpdatePreferences(PreferencesSaveData a_Preferences);
+
+    std::string m_SaveDataPath;
+    std::string m_StatsPath;
+};

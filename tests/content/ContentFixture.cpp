@@ -1,0 +1,58 @@
+#include "ContentFixture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/DataFolder.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+platform::Json Parse(const char* a_Text) {
+    platform::Json json;
+    const platform::JsonResult result = platform::ParseJson(a_Text, json);
+    EXPECT_TRUE(result.IsOk()) << result.m_Error;
+    return json;
+}
+
+}  // namespace
+
+ContentFixture::ContentFixture() {
+    m_Files["rarities.json"] = Parse(R"([
+        {"name": "Common", "m_Chance": 3, "m_Rarity": "Common", "m_NumCopiesPerBag": 2},
+        {"name": "Rare", "m_Chance": 1, "m_Rarity": "Rare", "m_NumCopiesPerBag": 1}])");
+    m_Files["tile-shuffles.json"] = Parse(R"([
+        {"name": "Mix", "m_Category": ["Road", "Tower", "Flag", "Trap", "Other"]}])");
+    m_Files["campaigns.json"] = Parse(R"([
+        {"name": "Home", "m_Type": "BaseGame",
+         "m_ContentTileGroups": ["Post", "Lane", "Pennant", "Pit", "Hut"],
+         "m_ContentBonusRewards": ["Purse"], "m_ContentRelics": ["Bell"],
+         "m_ContentEncounters": ["Crate"], "m_ContentEnemies": ["Crab"]},
+        {"name": "Coast", "m_Type": "Archery", "m_NumWaves": 12}])");
+    m_Files["guilds.json"] = Parse(R"([{"name": "Founders", "m_GuildType": "Founders"}])");
+    m_Files["tile-groups.json"] = Parse(R"([
+        {"name": "Post", "m_Rarity": "Common", "m_Category": "Tower"},
+        {"name": "Lane", "m_Rarity": "Common", "m_Category": "Road"},
+        {"name": "Pennant", "m_Rarity": "Common", "m_Category": "Flag"},
+        {"name": "Pit", "m_Rarity": "Rare", "m_Category": "Trap"},
+        {"name": "Hut", "m_Rarity": "Common", "m_Category": "Other"}])");
+    m_Files["rewards.json"] = Parse(R"([{"name": "Purse", "m_Rarity": "Common"}])");
+    m_Files["relics.json"] = Parse(R"([{"name": "Bell", "m_Rarity": "Common"}])");
+    m_Files["encounters.json"] = Parse(R"([{"name": "Crate", "m_Category": "Treasure"}])");
+    m_Files["challenges.json"] = Parse(R"([
+        {"name": "Winds", "m_Type": "Positive"}, {"name": "Fog", "m_Type": "Negative"}])");
+    m_Files["enemies.json"] = Parse(R"([{"name": "Crab", "m_WaveCost": 1}])");
+    m_Files["slots.json"] = Parse(R"([{"name": "High", "m_Type": "HighGround"}])");
+    m_Files["catalogue.json"] = Parse(R"({
+        "m_TileShuffleDescriptions": ["Mix"], "m_TileShuffleDescriptionsFirstHand": ["Mix"],
+        "m_FallbackTileTowers": "Post", "m_FallbackTilePaths": "Lane",
+        "m_FallbackTileFlags": "Pennant", "m_FallbackTileTraps": "Pit",
+        "m_FallbackTileOther": "Hut", "m_FallbackBonusReward": "Purse",
+        "m_DailyModeModifierChallengeTemplates": ["Winds", "Fog"]})");
+}
+
+void ContentFixture::WriteTo(const std::string& a_Folder) const {
+    for (const auto& [file, json] : m_Files) {
+        ASSERT_TRUE(platform::FileSystem::WriteFileAtomic(platform::DataFolder::Join(a_Folder, file),
+                                                          platform::DumpJson(json)));
+    }
+}

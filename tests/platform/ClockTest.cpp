@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineTest.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -59,23 +60,7 @@ private:
     }
 };
 
-class ClockTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        platform::ResetEngine();
-        platform::Log::SetSink([this](platform::Log::Level a_Level, std::string_view a_Text) {
-            if (a_Level != platform::Log::Level::Debug) {
-                m_Logged.emplace_back(a_Text);
-            }
-        });
-    }
-    void TearDown() override {
-        platform::Log::SetSink({});
-        platform::ResetEngine();
-    }
-
-    std::vector<std::string> m_Logged;
-};
+class ClockTest : public EngineTest {};
 
 TEST_F(ClockTest, FixedStepsPerFrameFollowTheAccumulatedTime) {
     const float inf = std::numeric_limits<float>::infinity();
@@ -156,7 +141,7 @@ TEST_F(ClockTest, ImpossibleGameSpeedsAreRefused) {
         Clock::Get().SetGameSpeed(speed);
         EXPECT_EQ(Clock::Get().GetGameSpeed(), 1.5f);
     }
-    EXPECT_EQ(m_Logged.size(), 3u);
+    EXPECT_EQ(m_Warnings.size(), 3u);
 }
 
 TEST_F(ClockTest, AFrameRunsStepsThenPhysicsThenTheFramePart) {
@@ -243,7 +228,7 @@ TEST_F(ClockTest, AFrameStartedFromInsideAFrameIsSkipped) {
     Clock::Get().Advance(Clock::kFixedStep);
     EXPECT_EQ(Clock::Get().GetFrameCount(), 1u);
     EXPECT_EQ(recorder.m_FrameTimes.size(), 1u);
-    EXPECT_EQ(m_Logged.size(), 1u);
+    EXPECT_EQ(m_Warnings.size(), 1u);
 }
 
 TEST_F(ClockTest, ResetEngineLeavesNothingBehind) {

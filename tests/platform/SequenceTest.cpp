@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineTest.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -33,21 +34,8 @@ public:
     std::function<void()> m_OnFrame;
 };
 
-class SequenceTest : public ::testing::Test {
+class SequenceTest : public EngineTest {
 protected:
-    void SetUp() override {
-        platform::ResetEngine();
-        platform::Log::SetSink([this](platform::Log::Level a_Level, std::string_view a_Text) {
-            if (a_Level != platform::Log::Level::Debug) {
-                m_Warnings.emplace_back(a_Text);
-            }
-        });
-    }
-    void TearDown() override {
-        platform::Log::SetSink({});
-        platform::ResetEngine();
-    }
-
     // A step that writes what it is into the log.
     std::function<void()> Note(std::string a_What) {
         return [this, a_What] { m_Log.push_back(a_What); };
@@ -59,7 +47,6 @@ protected:
 
     std::vector<std::string> m_Log;
     std::vector<std::uint64_t> m_Frames;
-    std::vector<std::string> m_Warnings;
 };
 
 TEST_F(SequenceTest, WaitsEndOnTheFrameTheirTimeIsReached) {

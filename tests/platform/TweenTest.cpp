@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "EngineTest.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -22,25 +23,11 @@ using platform::Tween;
 using platform::Tweens;
 using platform::Vec3;
 
-class TweenTest : public ::testing::Test {
+class TweenTest : public EngineTest {
 protected:
-    void SetUp() override {
-        platform::ResetEngine();
-        platform::Log::SetSink([this](platform::Log::Level a_Level, std::string_view a_Text) {
-            if (a_Level != platform::Log::Level::Debug) {
-                m_Warnings.emplace_back(a_Text);
-            }
-        });
-    }
-    void TearDown() override {
-        platform::Log::SetSink({});
-        platform::ResetEngine();
-    }
-
     Object& Make(const char* a_Name) { return Scene::Get().Create<Object>(a_Name); }
 
     std::vector<std::string> m_Log;
-    std::vector<std::string> m_Warnings;
 };
 
 TEST_F(TweenTest, EasesRunFromZeroToOneAndShapeTheMiddle) {

@@ -27,9 +27,9 @@ TEST_F(InventoryDailyStatsTest, DatesAreUtcMidnights) {
     EXPECT_EQ(ticks::UtcDateTicksAt(sys_days{1970y / January / 1}), ticks::kTicksToUnixEpoch);
     EXPECT_EQ(ticks::UtcDateTicksAt(Day(3) + 23h + 59min), DateTicks(3));
     EXPECT_EQ(DateTicks(4) - DateTicks(3), ticks::kTicksPerDay);
-    // 1 January 2001 is 730 119 days after 1 January of the year 1.
+    // 1 January 2001 is 730 485 days after 1 January of the year 1.
     EXPECT_EQ(ticks::UtcDateTicksAt(sys_days{2001y / January / 1} + 5h),
-              730119 * ticks::kTicksPerDay);
+              730485 * ticks::kTicksPerDay);
 }
 
 TEST_F(InventoryDailyStatsTest, FirstAndBestScoreOfADay) {

@@ -89,7 +89,10 @@ TEST_F(InventoryPreferencesTest, LevelsStayInTheirRanges) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Name);
+        // Stored too: an operation that changes nothing writes nothing, so the entry must not
+        // hold the case before.
         Inventory().m_PreferencesSaveData = {};
+        ASSERT_TRUE(Inventory().SavePreferencesData());
         Inventory().m_NumScreenResolutions = 0;
         c.m_Operation(Inventory());
         EXPECT_EQ(c.m_Value(Inventory().m_PreferencesSaveData), c.m_Expected);

@@ -96,7 +96,8 @@ void SetAsideDamagedDocument(const std::string& a_Path, const std::string& a_Pro
 JsonResult ParseJson(std::string_view a_Text, Json& a_Json) {
     try {
         a_Json = Json::parse(a_Text);
-    } catch (const Json::parse_error& a_Error) {
+    } catch (const Json::exception& a_Error) {
+        // Not only syntax: a number too large for a double ("1e400") is refused as out of range.
         // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads well.
         std::string_view message = a_Error.what();
         if (const std::size_t tag = message.find("] "); tag != std::string_view::npos) {

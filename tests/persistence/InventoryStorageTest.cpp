@@ -128,9 +128,12 @@ TEST_F(InventoryTest, DamagedFilesAreSetAsideAndReplacedByDefaults) {
         {"SaveData.json", R"({"m_DailyModeScore": 12, "m_GuildSaveData": [{"m_Guild)"},
         {"SaveData.json", R"({"m_DailyModeScore": "lots"})"},
         {"SaveData.json", R"([1, 2, 3])"},
+        // A number too large for any field is refused by the parser itself.
+        {"SaveData.json", R"({"m_DailyModeScore": 1e400})"},
         {"Stats.json", R"({"m_StatsDaily": [{"m_ScoreBest": 5}, 7]})"},
         {"Stats.json", "\x01garbage"},
         {"PreferenceStore.json", R"({"Preferences": )"},
+        {"PreferenceStore.json", R"({"Preferences": "x", "Volume": 1e999})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.m_Name) + ": " + c.m_Contents);

@@ -5,6 +5,7 @@
 
 #include "platform/Object.h"
 
+class DescriptionWaves;
 class Reward;
 
 // The authored values of one game mode.
@@ -22,9 +23,14 @@ public:
     };
     enum class Lanes : std::int32_t { Single = 0, Multi = 1 };
 
+    const DescriptionWaves* m_WavesDescription = nullptr;
     int m_NumWaves = 40;
+    float m_HPScalingPerWave = 1.0f;
     // Left out of the reward pool and the relics when a run of this mode loads its content.
     std::vector<const Reward*> m_ExcludedRewards;
     Type m_Type = Type::Campaign;
     Lanes m_Lanes = Lanes::Single;
+
+    // A path's budget by its age in waves; past the end of the table (or without one) it is 1.
+    virtual int GetBudgetByPathAge(int a_Age) const;
 };

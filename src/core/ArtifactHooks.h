@@ -1,0 +1,18 @@
+#pragma once
+
+#include "modifiers/Encounter.h"
+#include "platform/Object.h"
+
+// What the turn loop raises on every equipped relic, in equip order. The relics themselves
+// derive from this and override the hooks they react to.
+class ArtifactHooks : public platform::Object {
+public:
+    PLATFORM_OBJECT(ArtifactHooks)
+    using Object::Object;
+
+    virtual void OnCreated(bool /*a_FromSaveState*/) {}
+    virtual void OnBeginTurn() {}
+    virtual void OnEncounter(Encounter::Category /*a_Category*/) {}
+    virtual void OnBeginWave() {}
+    virtual void OnTileBombed(platform::Object& /*a_Tile*/) {}
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "grid/GridPosition.h"
+
+// The main states of the in-game screen that the turn loop asks for. The screen runs its own
+// machine; a request is taken at that machine's next frame.
+enum class InGameState : std::int32_t {
+    Idle,
+    BuildPhase,
+    PlaceTileGroup,
+    PlayWave,
+    Encounter,
+    AdvanceHandTiles,
+    ShowTutorial,
+    GameOver,
+    GameComplete,
+};
+
+const char* GetInGameStateName(InGameState a_State);
+
+// Tutorial pages of the training grounds.
+enum class TutorialPage : std::int32_t {
+    Objective = 0,
+    Build = 1,
+    Cards = 2,
+    Waves = 3,
+    Income = 4,
+    Bridges = 5,
+    Bombs = 6,
+    CardAdvancement = 7,
+    MoveRotate = 8,
+    Tips = 9,
+};
+
+// How a run ended, as the end-of-run display shows it.
+enum class GameEndState : std::int32_t { Victory = 0, Defeat = 1, Abandon = 2 };
+
+// What the turn loop asks of the in-game screen and its hand. The base is a screen that shows
+// nothing and a hand without cards.
+class InGameScreenHooks {
+public:
+    virtual ~InGameScreenHooks() = default;
+    virtual void RequestState(InGameState /*a_State*/) {}
+    virtual void SetGameEndState(GameEndState /*a_State*/) {}
+    virtual void ShowFloatingMessage(const std::string& /*a_Text*/) {}
+    virtual void ShowTutorial(const std::vector<TutorialPage>& /*a_Pages*/) {}
+    virtual void HideTutorial() {}
+    virtual void OnSelectionChanged() {}
+    virtual void ShowGuildBanner(bool /*a_Shown*/) {}
+    virtual void RefreshFastForwardButton() {}
+
+    virtual bool HandHasCards() const { return false; }
+    virtual bool IsFirstHandCardCollected() const { return false; }
+    virtual void DisableFirstHandCard() {}
+    // Drops the first card and draws up to the hand size.
+    virtual void AdvanceHand() {}
+    virtual void UpdateRerollCost() {}
+    virtual void OnRerollButtonPressed() {}
+};
+
+// Keys the turn loop reads.
+enum class GameKey : std::int32_t { NextTile, StartWave, Place };
+
+// The player's input as the turn loop reads it; the base presses nothing.
+class GameInputHooks {
+public:
+    virtual ~GameInputHooks() = default;
+    virtual bool WasKeyPressed(GameKey /*a_Key*/) const { return false; }
+    // The cell under the pointer on the ground plane; none when the pointer is off it.
+    virtual std::optional<GridPosition> GetPointerCell() const { return std::nullopt; }
+    virtual bool IsCameraAnimating() const { return false; }
+};

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "content/Campaign.h"
+#include "core/DescriptionGameMode.h"
+#include "grid/GridPosition.h"
+#include "modifiers/Encounter.h"
+#include "modifiers/Guild.h"
+#include "platform/Handle.h"
+
+class GameManager;
+class TileGroup;
+
+// What the run's managers of later subsystems do for the turn loop and the game flow. Each base
+// does nothing (or reports an empty island, no encounter, a wave without enemies), so a run can be
+// played before those managers exist; each manager fills its part when it lands.
+
+// The island (GridManager).
+class RunGridHooks {
+public:
+    // One cell a tile group is about to be placed on.
+    struct PlacementCell {
+        GridPosition m_Position;
+        bool m_HasGround = true;
+        bool m_CanPlaceOutside = false;
+        // The tile the placement replaces; empty when the cell is free.
+        platform::Handle<platform::Object> m_BombedTile;
+    };
+    struct PlacementCheck {
+        bool m_CanBePlaced = true;
+        std::string m_ErrorMessage;
+        int m_BridgesNeeded = 0;
+        int m_BombsNeeded = 0;
+    };
+
+    virtual ~RunGridHooks() = default;
+    virtual void Reset() {}
+    virtual void InitNewGame(int /*a_Seed*/) {}
+    // The new island: the guild's start ground, its start group, the slots.
+    virtual void CreateStartIsland(const Guild& /*a_Guild*/, int /*a_Seed*/) {}
+    // The legacy tower on a free cell; false when no cell was free.
+    virtual bool PlaceLegacyTower() { return false; }
+    virtual void CalculatePaths() {}
+    virtual void ApplyOnGridChangedOnAllTiles() {}
+    virtual int GetNumPaths() const { return 0; }
+    virtual void OnTilesBeginTurn() {}
+    virtual void OnTilesBeginWave() {}
+    virtual void OnTilesEndWave() {}
+    virtual void OnTrapsBeginWave() {}
+    virtual void OnTrapsEndWave() {}
+    virtual void HideWavePreviews() {}
+    virtual void ShowCrystalShields(bool /*a_Shown*/) {}
+    virtual PlacementCheck CheckPlacement(const TileGroup& /*a_TileGroup*/) { return {}; }
+    virtual std::vector<PlacementCell> GetPlacementCells(const TileGroup& /*a_TileGroup*/) {
+        return {};
+    }
+    virtual void CreateBridgeGround(GridPosition /*a_Position*/) {}
+    virtual void PlaceTileGroupOnGrid(TileGroup& /*a_TileGroup*/) {}
+    virtual void CheckForBlueprints(const TileGroup& /*a_TileGroup*/) {}
+    virtual void MoveTileGroup(TileGroup& /*a_TileGroup*/, GridPosition /*a_Cell*/) {}
+};
+
+// The waves and the enemies (WaveManager).
+class RunWaveHooks {
+public:
+    virtual ~RunWaveHooks() = default;
+    virtual void OnCreated() {}
+    virtual void Reset() {}
+    virtual void MultiplyWaveBudget(float /*a_Multiplier*/) {}
+    virtual void PopulatePaths() {}
+    virtual void CreateWave() {}
+    virtual bool GetIsWaveInProgress() const { return false; }
+    // Destroys every living enemy and, when asked, the spawns still to come.
+    virtual void DestroyAllEnemies(bool /*a_CancelSpawns*/) {}
+};
+
+// The encounters (EncounterManager).
+class RunEncounterHooks {
+public:
+    virtual ~RunEncounterHooks() = default;
+    virtual void Reset() {}
+    virtual void CreateEncounterData(int /*a_Seed*/) {}
+    virtual void DestroyTempEncounters() {}
+    virtual const Encounter* GetEncounterByWaveIndex(int /*a_Wave*/, bool /*a_IsEndless*/) {
+        return nullptr;
+    }
+    virtual void CreateEncounter(const Encounter& /*a_Template*/) {}
+    virtual bool HasCurrentEncounter() const { return false; }
+    virtual bool IsCurrentEncounterCompleted() const { return true; }
+    virtual void DestroyCurrentEncounter() {}
+};
+
+// Challenges, achievements, the guild's perks and the ability.
+class RunModifierHooks {
+public:
+    virtual ~RunModifierHooks() = default;
+    virtual void CreateAllUnlockedChallenges() {}
+    virtual void CreateDailyModeModifierChallenges() {}
+    virtual void OnChallengesStartNewGame() {}
+    virtual void OnChallengesBeginTurn() {}
+    virtual void CleanupAchievements() {}
+    virtual void InstantiateAvailableAchievements() {}
+    virtual void InstantiateAvailableTrainingMissions() {}
+    virtual void OnAchievementsBeginTurn() {}
+    virtual void OnPassHandTile() {}
+    virtual void OnAchievementsGameOver() {}
+    virtual void OnAchievementsGameComplete() {}
+    virtual void OnGuildBeginTurn(Guild& /*a_Guild*/, bool /*a_IsFirstTurn*/) {}
+    virtual void OnAbilityCreated() {}
+    virtual void OnAbilityEndWave() {}
+    // The run managers that start each run from their template: ability, stats, challenges.
+    virtual void DestroyRunTemplateManagers() {}
+};
+
+// The saved run (the run save of the persistence subsystem).
+class RunSaveHooks {
+public:
+    virtual ~RunSaveHooks() = default;
+    virtual void SaveGameState() {}
+    // Rebuilds the saved run into the game manager; false when nothing could be restored.
+    virtual bool LoadSaveGame(GameManager& /*a_GameManager*/) { return false; }
+};
+
+// The templates and draw piles of a run (ContentManager), and the campaign being played.
+class RunContentHooks {
+public:
+    virtual ~RunContentHooks() = default;
+    virtual void LoadContent() {}
+    virtual void FillTileGroupDeck(int /*a_Seed*/) {}
+    virtual void FillRewardDeck(int /*a_Seed*/) {}
+    virtual void FillRelicStack(int /*a_Seed*/) {}
+    virtual void Reset() {}
+    virtual std::vector<const Guild*> GetGuildTemplates() const;
+    virtual const Campaign* GetActiveCampaign() const;
+    virtual void SetActiveCampaign(Campaign::Type a_Type);
+    virtual Guild::Type GetDailyGuild() const { return Guild::Type::Founders; }
+    virtual Campaign::Type GetDailyCampaign() const { return Campaign::Type::BaseGame; }
+
+private:
+    Campaign::Type m_ActiveCampaign = Campaign::Type::BaseGame;
+};

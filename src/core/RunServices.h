@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "core/InGameHooks.h"
+#include "core/RunHooks.h"
+#include "platform/Handle.h"
+#include "platform/Object.h"
+
+// Where the turn loop and the game flow find the managers of later subsystems. Every entry starts
+// as the do-nothing base; a manager (or a test) puts its own in.
+class RunServices {
+public:
+    static RunServices& Get();
+
+    std::shared_ptr<RunGridHooks> m_Grid;
+    std::shared_ptr<RunWaveHooks> m_Waves;
+    std::shared_ptr<RunEncounterHooks> m_Encounters;
+    std::shared_ptr<RunModifierHooks> m_Modifiers;
+    std::shared_ptr<RunSaveHooks> m_Save;
+    std::shared_ptr<RunContentHooks> m_Content;
+    std::shared_ptr<GameInputHooks> m_Input;
+
+    // The in-game screen while its object lives; a screen that shows nothing otherwise.
+    InGameScreenHooks& GetScreen();
+    void SetScreen(const platform::Object* a_Object, InGameScreenHooks* a_Screen);
+
+    // Every entry back to the do-nothing base.
+    void Reset();
+
+private:
+    RunServices() { Reset(); }
+
+    platform::Handle<platform::Object> m_ScreenObject;
+    InGameScreenHooks* m_Screen = nullptr;
+    InGameScreenHooks m_NoScreen;
+};

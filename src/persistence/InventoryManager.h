@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "content/Campaign.h"
+#include "content/ProgressQueries.h"
+#include "core/DescriptionGameMode.h"
 #include "modifiers/Guild.h"
 #include "persistence/Achievement.h"
-#include "core/DescriptionGameMode.h"
 #include "persistence/PreferencesSaveData.h"
 #include "persistence/SaveData.h"
 #include "persistence/StatsSaveData.h"
@@ -19,7 +20,7 @@
 // the daily results, the run in progress and the preferences. Loaded at start-up and written back
 // after every change, one atomic write per change; a damaged file is set aside and the game goes
 // on with fresh defaults.
-class InventoryManager : public platform::Singleton<InventoryManager> {
+class InventoryManager : public platform::Singleton<InventoryManager>, public ProgressQueries {
 public:
     PLATFORM_OBJECT(InventoryManager)
 
@@ -68,15 +69,16 @@ public:
     int GetCampaignProgress(Guild::Type a_Guild, Campaign::Type a_Campaign) const;
     // Progress only rises.
     void SetCampaignProgress(Guild::Type a_Guild, Campaign::Type a_Campaign, int a_Level);
-    int GetBestGuildProgressForCampaign(Campaign::Type a_Campaign) const;
+    int GetBestGuildProgressForCampaign(Campaign::Type a_Campaign) const override;
     std::vector<Guild::Type> GetGuildsReachedLevelByCampaign(Campaign::Type a_Campaign,
                                                              int a_Level) const;
-    bool IsCampaignCompleted(Campaign::Type a_Campaign) const;
+    bool IsCampaignCompleted(Campaign::Type a_Campaign) const override;
     bool IsGuildCompletedForCampaign(Guild::Type a_Guild, Campaign::Type a_Campaign) const;
     bool IsGuildCompletedForAnyCampaign(Guild::Type a_Guild) const;
     std::vector<Campaign::Type> GetCompletedCampaigns() const;
     bool IsLevelReachedForGuilInAnyCampaign(Guild::Type a_Guild, int a_Level) const;
-    bool IsCampaignUnlocked(Campaign::Type a_Campaign) const;
+    // The first campaign of the catalogue has nothing before it and is always open.
+    bool IsCampaignUnlocked(Campaign::Type a_Campaign) const override;
     bool IsGuildUnlocked(Guild::Type a_Guild) const;
     bool IsGauntletModeUnlocked() const;
     bool IsDailyModeUnlocked() const;
@@ -134,9 +136,10 @@ public:
     const std::string& GetStatsPath();
 
 private:
-    const SaveDataGuild* FindGuildSaveData(Guild::Type a_Guild) const;
     // The guild's entry, appended when there is none; a_Added tells which.
     SaveDataGuild& FindOrAddGuildSaveData(Guild::Type a_Guild, bool& a_Added);
+    // Stores a_Value in the guild's field, writing when that is a change.
+    void SetGuildValue(Guild::Type a_Guild, int SaveDataGuild::*a_Field, int a_Value);
     // Stores a_Preferences when they differ from the current ones, then applies them.
     void UpdatePreferences(PreferencesSaveData a_Preferences);
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "content/Campaign.h"
+#include "core/DescriptionGameMode.h"
 #include "modifiers/Guild.h"
 #include "persistence/Achievement.h"
-#include "core/DescriptionGameMode.h"
 #include "platform/Json.h"
 
 // The best wave one guild reached in one campaign.
@@ -27,6 +27,10 @@ struct SaveDataGuild {
     int m_ChallengeModeLevel = 0;
     int m_EndlessLevelReachedMultiLane = 0;
     int m_EndlessLevelReachedSingleLane = 0;
+
+    // The first entry of the campaign; null when the guild has none.
+    const SaveDataGuildCampaign* FindCampaign(Campaign::Type a_Campaign) const;
+    SaveDataGuildCampaign* FindCampaign(Campaign::Type a_Campaign);
 
     PLATFORM_JSON_FIELDS(SaveDataGuild, m_GuildType, m_CampaignData, m_ChallengeModeLevel,
                          m_EndlessLevelReachedMultiLane, m_EndlessLevelReachedSingleLane)
@@ -61,6 +65,10 @@ struct SaveData {
     int m_DailyModeScore = 0;
     bool m_HasSaveGameState = false;
     SaveDataGameState m_SaveGameState;
+
+    // The entry of the guild; null when it has none.
+    const SaveDataGuild* FindGuild(Guild::Type a_Guild) const;
+    SaveDataGuild* FindGuild(Guild::Type a_Guild);
 
     PLATFORM_JSON_FIELDS(SaveData, m_SavedTimeTicks, m_HasLegacyBonus, m_GuildSaveData,
                          m_ChallengeLevel, m_SelectedGuild, m_CompletedQuests, m_DailyModeScore,

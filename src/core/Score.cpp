@@ -1,0 +1,55 @@
+#include "core/Score.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "platform/Localisation.h"
+
+namespace {
+
+template <class T, std::size_t N, class F>
+std::string JoinLines(const std::array<T, N>& a_Items, F&& a_ToText) {
+    std::string text;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0) {
+            text += '\n';
+        }
+        text += a_ToText(a_Items[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
+int Score::CalculateCoinsScore() const {
+    // The product is taken in single precision on purpose: 25 coins give 7.5000005, so 8.
+    const float product = m_CoinsGainedMultiplier * static_cast<float>(m_CoinsGained);
+    // The default rounding mode sends halves to the even neighbour.
+    return static_cast<int>(std::nearbyint(static_cast<double>(product)));
+}
+
+int Score::CalculateScore() const {
+    return m_WaveReached * m_WaveReachedMultiplier + m_NumPerfectWaves * m_PerfectWavesMultiplier +
+           m_EnemiesKilled * m_EnemiesKilledMultiplier +
+           m_BonusCardsSkipped * m_BonusCardsSkippedMultiplier + CalculateCoinsScore();
+}
+
+std::string Score::GetScoreLabels() const {
+    static constexpr std::array<std::string_view, 6> kKeys = {
+        "Score_CompletedWaves", "Score_PerfectWaves",       "Score_DefeatedEnemies",
+        "Score_SkippedCards",   "Score_CollectedResources", "Score_Total"};
+    return JoinLines(kKeys, [](std::string_view a_Key) {
+        return platform::Localisation::Get().GetString("Other", a_Key);
+    });
+}
+
+std::string Score::GetScoreDetails() const {
+    const std::array<int, 6> values = {m_WaveReached * m_WaveReachedMultiplier,
+                                       m_NumPerfectWaves * m_PerfectWavesMultiplier,
+                                       m_EnemiesKilled * m_EnemiesKilledMultiplier,
+                                       m_BonusCardsSkipped * m_BonusCardsSkippedMultiplier,
+                                       CalculateCoinsScore(),
+                                       CalculateScore()};
+    return JoinLines(values, [](int a_Value) { return std::to_string(a_Value); });
+}

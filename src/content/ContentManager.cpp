@@ -1,1 +1,118 @@
 #include "content/ContentManager.h"
+
+#include <algorithm>
+
+#include "content/ContentCatalogue.h"
+#include "content/ProgressQueries.h"
+
+namespace {
+
+// The first template of the list with exactly that name.
+template <class T>
+const T* FindByName(const std::vector<const T*>& a_List, std::string_view a_Name) {
+    const auto found = std::find_if(a_List.begin(), a_List.end(), [&](const T* a_Template) {
+        return a_Template && a_Template->GetName() == a_Name;
+    });
+    return found == a_List.end() ? nullptr : *found;
+}
+
+template <class T>
+const T* FindByName(const std::vector<const T*>& a_First, const std::vector<const T*>& a_Then,
+                    std::string_view a_Name) {
+    const T* found = FindByName(a_First, a_Name);
+    return found ? found : FindByName(a_Then, a_Name);
+}
+
+}  // namespace
+
+void ContentManager::SetCatalogue(std::shared_ptr<const ContentCatalogue> a_Catalogue) {
+    m_Catalogue = std::move(a_Catalogue);
+    const ContentCatalogue& catalogue = *m_Catalogue;
+    m_GuildTemplates = catalogue.m_Guilds.GetList();
+    m_CampaignTemplates.clear();
+    m_BaseGameTemplate = nullptr;
+    for (const Campaign* campaign : catalogue.m_Campaigns.GetList()) {
+        if (campaign->m_Type != Campaign::Type::BaseGame) {
+            m_CampaignTemplates.push_back(campaign);
+        } else if (!m_BaseGameTemplate) {
+            m_BaseGameTemplate = campaign;
+        }
+    }
+    m_Rarities = catalogue.m_Rarities.GetList();
+    m_SlotTemplates = catalogue.m_Slots.GetList();
+    m_ChallengeTemplates = catalogue.m_Challenges.GetList();
+    // Any encounter a saved run names can be found, enabled or not.
+    m_GenericEncounterTemplates = catalogue.m_Encounters.GetList();
+
+    const CatalogueSettings& settings = catalogue.m_Settings;
+    m_FallbackBonusReward = settings.m_FallbackBonusReward;
+    m_TileShuffleDescriptions = settings.m_TileShuffleDescriptions;
+    m_TileShuffleDescriptionsFirstHand = settings.m_TileShuffleDescriptionsFirstHand;
+    m_FallbackTilePaths = settings.m_FallbackTilePaths;
+    m_FallbackTileTowers = settings.m_FallbackTileTowers;
+    m_FallbackTileFlags = settings.m_FallbackTileFlags;
+    m_FallbackTileTraps = settings.m_FallbackTileTraps;
+    m_FallbackTileOther = settings.m_FallbackTileOther;
+}
+
+void ContentManager::Reset() {
+    m_PossibleBonusRewards.clear();
+    m_TileGroupTemplates.clear();
+    m_CollectedUniqueRewards.clear();
+    m_EncounterTemplates.clear();
+    m_EnemyTemplates.clear();
+    m_RelicTemplates.clear();
+    m_TileGroupCategoriesBag.clear();
+    m_RarityBags.clear();
+    m_UpcomingTileGroups.clear();
+    m_DeckTileGroups.clear();
+    m_RewardsUpcoming.clear();
+    m_RewardsDeck.clear();
+    m_RelicStack.clear();
+    for (TileBag* bag : {&m_BagPaths, &m_BagTowers, &m_BagFlags, &m_BagTraps, &m_BagOther}) {
+        bag->clear();
+    }
+    m_RunContext.m_Guild = nullptr;
+}
+
+int ContentManager::GetWave() const {
+    return m_RunContext.m_GetWave ? m_RunContext.m_GetWave() : 0;
+}
+
+const ProgressQueries& ContentManager::GetProgress() const {
+    static const NoProgress kNoProgress;
+    return m_RunContext.m_Progress ? *m_RunContext.m_Progress : kNoProgress;
+}
+
+const DescriptionRarity* ContentManager::GetDescriptionByRarity(Rarity a_Rarity) const {
+    for (const DescriptionRarity* description : m_Rarities) {
+        if (description->m_Rarity == a_Rarity) {
+            return description;
+        }
+    }
+    return m_Rarities.empty() ? nullptr : m_Rarities.front();
+}
+
+const TileGroup* ContentManager::GetTileGroupTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_TileGroupTemplates, a_Name);
+}
+
+const Slot* ContentManager::GetSlotTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_SlotTemplates, a_Name);
+}
+
+const Enemy* ContentManager::GetEnemyTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_EnemyTemplates, a_Name);
+}
+
+const Encounter* ContentManager::GetEncounterTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_EncounterTemplates, m_GenericEncounterTemplates, a_Name);
+}
+
+const Reward* ContentManager::GetRewardTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_PossibleBonusRewards, m_RelicTemplates, a_Name);
+}
+
+const Challenge* ContentManager::GetChallengeTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_ChallengeTemplates, a_Name);
+}

@@ -11,23 +11,46 @@
 namespace {
 
 // Reads a_Path into a_Record; true when the file was there and usable (an empty one keeps the
-// record). A file that is there but gives nothing is moved aside first, so the fresh defaults the
-// caller writes next never replace what the player had.
+// record). A file that is there but gives nothing, for whatever reason, is moved aside first, so
+// the fresh defaults the caller writes next never replace what the player had.
 template <class T>
 bool LoadDocument(const std::string& a_Path, T& a_Record) {
-    switch (platform::LoadJsonDocument(a_Path, a_Record)) {
-        case platform::DocumentStatus::Loaded:
-        case platform::DocumentStatus::Empty:
-            return true;
-        case platform::DocumentStatus::Missing:
-        case platform::DocumentStatus::Damaged:
-            return false;
-        case platform::DocumentStatus::Unreadable:
-            platform::json_detail::SetAsideDamagedDocument(a_Path, "it could not be read");
-            // Still there: writing over it now would lose it for good.
-            return platform::FileSystem::Exists(a_Path);
+    std::string problem;
+    try {
+        switch (platform::LoadJsonDocument(a_Path, a_Record)) {
+            case platform::DocumentStatus::Loaded:
+            case platform::DocumentStatus::Empty:
+                return true;
+            case platform::DocumentStatus::Missing:
+            case platform::DocumentStatus::Damaged:
+                return false;
+            case platform::DocumentStatus::Unreadable:
+                problem = "it could not be read";
+                break;
+        }
+    } catch (const std::exception& a_Error) {
+        // The record is only replaced once the whole file has been read, so it is untouched.
+        problem = a_Error.what();
     }
-    return false;
+    platform::json_detail::SetAsideDamagedDocument(a_Path, problem);
+    // Still there: writing over it now would lose it for good.
+    return platform::FileSystem::Exists(a_Path);
+}
+
+// Keeps a_Text under the first free "<key>.bad", "<key>.bad.2", ...: the oldest copy may be the
+// one that held the player's settings.
+void SetAsideDamagedEntry(platform::PreferenceStore& a_Store, const std::string& a_Text,
+                          const std::string& a_Problem) {
+    const std::string base(InventoryManager::kDamagedPreferencesKey);
+    std::string aside = base;
+    for (int copy = 2; a_Store.HasKey(aside) && copy < 100; ++copy) {
+        aside = base + "." + std::to_string(copy);
+    }
+    a_Store.SetString(aside, a_Text);
+    platform::Log::Error("the preference entry \"" +
+                         std::string(InventoryManager::kPreferencesKey) + "\" is damaged (" +
+                         a_Problem + "); keeping the defaults, the old entry is kept as \"" +
+                         aside + "\"");
 }
 
 }  // namespace
@@ -93,18 +116,21 @@ bool InventoryManager::LoadPreferences() {
         return false;
     }
     const std::string text = store.GetString(kPreferencesKey);
-    if (platform::JsonResult result = platform::FromJsonText(text, m_PreferencesSaveData);
-        !result) {
-        store.SetString(kDamagedPreferencesKey, text);
-        platform::Log::Error("the preference entry \"" + std::string(kPreferencesKey) +
-                             "\" is damaged (" + result.m_Error +
-                             "); keeping the defaults, the old entry is kept as \"" +
-                             std::string(kDamagedPreferencesKey) + "\"");
-        return false;
+    std::string problem;
+    try {
+        const platform::JsonResult result = platform::FromJsonText(text, m_PreferencesSaveData);
+        if (result) {
+            // A hand-edited level out of its range would otherwise stick until the player moves
+            // it.
+            m_PreferencesSaveData.Clamp(m_NumScreenResolutions);
+            return true;
+        }
+        problem = result.m_Error;
+    } catch (const std::exception& a_Error) {
+        problem = a_Error.what();
     }
-    // A hand-edited level out of its range would otherwise stick until the player moves it.
-    m_PreferencesSaveData.Clamp(m_NumScreenResolutions);
-    return true;
+    SetAsideDamagedEntry(store, text, problem);
+    return false;
 }
 
 void InventoryManager::DestroyAllSaveData() {

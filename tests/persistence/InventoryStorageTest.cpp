@@ -173,6 +173,14 @@ TEST_F(InventoryTest, DamagedPreferenceEntryIsKeptBesideTheDefaults) {
     EXPECT_EQ(PreferenceStore::Get().GetString("Preferences.bad"), damaged);
     EXPECT_EQ(PreferencesEntry(), platform::ToJsonText(Inventory().m_PreferencesSaveData));
     EXPECT_EQ(m_Log.Count("m_EffectsLevel"), 1);
+
+    // A later damaged entry does not push out the first copy.
+    const std::string truncated = R"({"m_AmbianceLevel": 4, "m_Eff)";
+    PreferenceStore::Get().SetString("Preferences", truncated);
+    Restart();
+    EXPECT_EQ(PreferenceStore::Get().GetString("Preferences.bad"), damaged);
+    EXPECT_EQ(PreferenceStore::Get().GetString("Preferences.bad.2"), truncated);
+    EXPECT_EQ(Inventory().m_PreferencesSaveData, PreferencesSaveData{});
 }
 
 TEST_F(InventoryTest, ResetLeavesFreshProgressAndKeepsTheStatistics) {

@@ -142,6 +142,9 @@ private:
     void SetGuildValue(Guild::Type a_Guild, int SaveDataGuild::*a_Field, int a_Value);
     // Stores a_Preferences when they differ from the current ones, then applies them.
     void UpdatePreferences(PreferencesSaveData a_Preferences);
+    // One field changed, then the same as UpdatePreferences.
+    void SetPreferenceFlag(bool PreferencesSaveData::*a_Flag, bool a_Enabled);
+    void SetPreferenceLevel(int PreferencesSaveData::*a_Level, int a_Value);
 
     std::string m_SaveDataPath;
     std::string m_StatsPath;

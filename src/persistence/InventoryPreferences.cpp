@@ -15,16 +15,26 @@ void InventoryManager::UpdatePreferences(PreferencesSaveData a_Preferences) {
     }
 }
 
-void InventoryManager::ChangeAmbianceLevel(int a_Amount) {
+void InventoryManager::SetPreferenceFlag(bool PreferencesSaveData::*a_Flag, bool a_Enabled) {
     PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_AmbianceLevel += a_Amount;
+    preferences.*a_Flag = a_Enabled;
     UpdatePreferences(std::move(preferences));
 }
 
-void InventoryManager::ChangeEffectsLevel(int a_Amount) {
+void InventoryManager::SetPreferenceLevel(int PreferencesSaveData::*a_Level, int a_Value) {
     PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_EffectsLevel += a_Amount;
+    preferences.*a_Level = a_Value;
     UpdatePreferences(std::move(preferences));
+}
+
+void InventoryManager::ChangeAmbianceLevel(int a_Amount) {
+    SetPreferenceLevel(&PreferencesSaveData::m_AmbianceLevel,
+                       m_PreferencesSaveData.m_AmbianceLevel + a_Amount);
+}
+
+void InventoryManager::ChangeEffectsLevel(int a_Amount) {
+    SetPreferenceLevel(&PreferencesSaveData::m_EffectsLevel,
+                       m_PreferencesSaveData.m_EffectsLevel + a_Amount);
 }
 
 float InventoryManager::GetEffectsVolume() const {
@@ -45,9 +55,7 @@ void InventoryManager::ChangeMobileGraphicsSetting(int a_Direction) {
 }
 
 void InventoryManager::SetAntiAliasingLevel(int a_Level) {
-    PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_AntiAliasingLevel = a_Level;
-    UpdatePreferences(std::move(preferences));
+    SetPreferenceLevel(&PreferencesSaveData::m_AntiAliasingLevel, a_Level);
 }
 
 void InventoryManager::ChangeAntiAliasingLevel(int a_Amount) {
@@ -61,9 +69,8 @@ int InventoryManager::GetAntiAliasingSampleCount() const {
 }
 
 void InventoryManager::ChangeShadowQuality(int a_Direction) {
-    PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_ShadowQualityLevel += a_Direction;
-    UpdatePreferences(std::move(preferences));
+    SetPreferenceLevel(&PreferencesSaveData::m_ShadowQualityLevel,
+                       m_PreferencesSaveData.m_ShadowQualityLevel + a_Direction);
 }
 
 void InventoryManager::SetScreenResolution(int a_Index) {
@@ -71,51 +78,36 @@ void InventoryManager::SetScreenResolution(int a_Index) {
     if (m_NumScreenResolutions <= 0) {
         return;
     }
-    PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_ScreenResolutionIndex = a_Index;
-    UpdatePreferences(std::move(preferences));
+    SetPreferenceLevel(&PreferencesSaveData::m_ScreenResolutionIndex, a_Index);
 }
 
 void InventoryManager::ToggleFullScreen() {
-    PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_FullScreenEnabled = !preferences.m_FullScreenEnabled;
-    UpdatePreferences(std::move(preferences));
+    SetPreferenceFlag(&PreferencesSaveData::m_FullScreenEnabled,
+                      !m_PreferencesSaveData.m_FullScreenEnabled);
 }
 
 void InventoryManager::SetVSync(bool a_Enabled) {
-    PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_VsyncEnabled = a_Enabled;
-    UpdatePreferences(std::move(preferences));
+    SetPreferenceFlag(&PreferencesSaveData::m_VsyncEnabled, a_Enabled);
 }
 
 void InventoryManager::SetScreenShake(bool a_Enabled) {
-    PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_ScreenShakeEnabled = a_Enabled;
-    UpdatePreferences(std::move(preferences));
+    SetPreferenceFlag(&PreferencesSaveData::m_ScreenShakeEnabled, a_Enabled);
 }
 
 void InventoryManager::SetCloudsEnabled(bool a_Enabled) {
-    PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_CloudsEnabled = a_Enabled;
-    UpdatePreferences(std::move(preferences));
+    SetPreferenceFlag(&PreferencesSaveData::m_CloudsEnabled, a_Enabled);
 }
 
 void InventoryManager::SetFastForwardEnabled(bool a_Enabled) {
-    PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_FastForwardEnabled = a_Enabled;
-    UpdatePreferences(std::move(preferences));
+    SetPreferenceFlag(&PreferencesSaveData::m_FastForwardEnabled, a_Enabled);
 }
 
 void InventoryManager::SetTutorialEnabled(bool a_Enabled) {
-    PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_TutorialEnabled = a_Enabled;
-    UpdatePreferences(std::move(preferences));
+    SetPreferenceFlag(&PreferencesSaveData::m_TutorialEnabled, a_Enabled);
 }
 
 void InventoryManager::SetKeyboardInputEnabled(bool a_Enabled) {
-    PreferencesSaveData preferences = m_PreferencesSaveData;
-    preferences.m_KeyboardInputEnabled = a_Enabled;
-    UpdatePreferences(std::move(preferences));
+    SetPreferenceFlag(&PreferencesSaveData::m_KeyboardInputEnabled, a_Enabled);
 }
 
 void InventoryManager::SaveLocale(std::string_view a_Locale) {

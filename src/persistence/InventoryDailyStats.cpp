@@ -14,11 +14,9 @@ void InventoryManager::SaveDailyModeScore(int a_Score) {
 
 void InventoryManager::SaveDailyModeStats(int a_Score, int a_Wave) {
     const std::int64_t today = ticks::UtcDateTicksAt(GenerationManager::Now());
+    const StatsSaveData before = m_StatsSaveData;
     std::vector<DailyStats>& days = m_StatsSaveData.m_StatsDaily;
-    const auto entry = std::find_if(days.begin(), days.end(), [today](const DailyStats& a_Day) {
-        return a_Day.m_SavedDate == today;
-    });
-    if (entry != days.end()) {
+    if (DailyStats* entry = m_StatsSaveData.FindDay(today)) {
         if (a_Score > entry->m_ScoreBest) {
             entry->m_ScoreBest = a_Score;
             entry->m_Wave = a_Wave;
@@ -32,14 +30,15 @@ void InventoryManager::SaveDailyModeStats(int a_Score, int a_Wave) {
     }
     m_StatsSaveData.m_StatsBestDailyScore =
         std::max(m_StatsSaveData.m_StatsBestDailyScore, a_Score);
-    SaveStatsData();
+    if (!(m_StatsSaveData == before)) {
+        SaveStatsData();
+    }
 }
 
 const DailyStats* InventoryManager::GetDailyModeStats(std::int64_t a_Date) const {
-    for (const DailyStats& day : m_StatsSaveData.m_StatsDaily) {
-        if (day.m_SavedDate == a_Date) {
-            return &day;
-        }
-    }
-    return nullptr;
+    return m_StatsSaveData.FindDay(a_Date);
+}
+
+DailyStatsWeek InventoryManager::GetDailyStatsWeek() const {
+    return SummariseDailyWeek(m_StatsSaveData, ticks::UtcDateTicksAt(GenerationManager::Now()));
 }

@@ -11,6 +11,7 @@
 #include "core/DescriptionGameMode.h"
 #include "modifiers/Guild.h"
 #include "persistence/Achievement.h"
+#include "persistence/DailyStatsWeek.h"
 #include "persistence/PreferencesSaveData.h"
 #include "persistence/SaveData.h"
 #include "persistence/StatsSaveData.h"
@@ -110,6 +111,8 @@ public:
     void SaveDailyModeStats(int a_Score, int a_Wave);
     // The entry of the day whose UTC midnight is a_Date; null when there is none.
     const DailyStats* GetDailyModeStats(std::int64_t a_Date) const;
+    // Today and the six UTC days before, for the daily statistics.
+    DailyStatsWeek GetDailyStatsWeek() const;
 
     // Preferences. Every operation clamps, writes when something changed, then applies.
     void ChangeAmbianceLevel(int a_Amount);

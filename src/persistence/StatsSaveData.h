@@ -26,6 +26,10 @@ struct StatsSaveData {
     // Different days with a daily result, also those that fell out of the week.
     int m_StatsNumDailyPlayed = 0;
 
+    // The first entry of the UTC day whose midnight is a_Date; null when there is none.
+    const DailyStats* FindDay(std::int64_t a_Date) const;
+    DailyStats* FindDay(std::int64_t a_Date);
+
     PLATFORM_JSON_FIELDS(StatsSaveData, m_StatsDaily, m_StatsBestDailyScore, m_StatsNumDailyPlayed)
     friend bool operator==(const StatsSaveData&, const StatsSaveData&) = default;
 };

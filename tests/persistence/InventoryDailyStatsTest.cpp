@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include "InventoryFixture.h"
@@ -47,6 +48,41 @@ TEST_F(InventoryDailyStatsTest, FirstAndBestScoreOfADay) {
     EXPECT_EQ(Inventory().m_StatsSaveData.m_StatsNumDailyPlayed, 1);
     EXPECT_EQ(Inventory().m_StatsSaveData.m_StatsBestDailyScore, 500);
     EXPECT_EQ(Restart().m_StatsSaveData.m_StatsDaily, std::vector{*today});
+}
+
+TEST_F(InventoryDailyStatsTest, AWorseRunOfTheSameDayWritesNothing) {
+    SetTime(Day(0) + 8h);
+    Inventory().SaveDailyModeStats(300, 12);
+    m_Writes = 0;
+    Inventory().SaveDailyModeStats(200, 30);
+    Inventory().SaveDailyModeStats(300, 30);
+    EXPECT_EQ(m_Writes, 0);
+    EXPECT_EQ(*Inventory().GetDailyModeStats(DateTicks(0)),
+              (DailyStats{300, 300, 12, DateTicks(0)}));
+}
+
+TEST_F(InventoryDailyStatsTest, WeekShowsTodayAndTheSixDaysBefore) {
+    // Days 0, 2, 3 and 9 played; asked on day 9, only days 3 to 9 are in the week.
+    const std::pair<int, int> played[] = {{0, 700}, {2, 90}, {3, 40}, {9, 12}};
+    for (const auto& [day, score] : played) {
+        SetTime(Day(day) + 10h);
+        Inventory().SaveDailyModeStats(score, 20);
+    }
+    SetTime(Day(9) + 23h);
+    DailyStatsWeek expected;
+    expected.m_BestScores = {12, 0, 0, 0, 0, 0, 40};
+    expected.m_BarScale = 40;
+    expected.m_WeeklyAverage = 7;
+    expected.m_NumDailyPlayed = 4;
+    expected.m_BestDailyScore = 700;
+    EXPECT_EQ(Inventory().GetDailyStatsWeek(), expected);
+
+    // A week without results still scales the bars by 1.
+    SetTime(Day(30));
+    expected.m_BestScores = {};
+    expected.m_BarScale = 1;
+    expected.m_WeeklyAverage = 0;
+    EXPECT_EQ(Inventory().GetDailyStatsWeek(), expected);
 }
 
 TEST_F(InventoryDailyStatsTest, OnlyTheSevenNewestDaysAreKept) {

@@ -108,6 +108,8 @@ TEST_F(InventoryProgressTest, CampaignsUnlockAtThirtyFiveWavesOfTheOneBefore) {
 
 TEST_F(InventoryProgressTest, FirstCampaignOfTheCatalogueIsAlwaysUnlocked) {
     Content().m_CampaignTemplates.clear();
+    // An empty slot is no campaign before it.
+    Content().m_CampaignTemplates.push_back(nullptr);
     AddCampaign(C::Arboretum, 40);
     AddCampaign(C::BurningEmbers, 40);
     EXPECT_TRUE(Inventory().IsCampaignUnlocked(C::Arboretum));
@@ -147,6 +149,7 @@ TEST_F(InventoryProgressTest, GuildsUnlockAtThirtyWavesOfTheOneBefore) {
 
 TEST_F(InventoryProgressTest, GuildUnlockWithoutTheFoundersInTheCatalogue) {
     Content().m_GuildTemplates.clear();
+    Content().m_GuildTemplates.push_back(nullptr);
     AddGuild(G::Merchants);
     AddGuild(G::Pathfinders);
     EXPECT_TRUE(Inventory().IsGuildUnlocked(G::Merchants));
@@ -188,6 +191,18 @@ TEST_F(InventoryProgressTest, CompletingCampaignsOpensTheModes) {
         EXPECT_EQ(Inventory().IsGauntletModeUnlocked(), c.m_Gauntlet);
         EXPECT_EQ(Inventory().IsDailyModeUnlocked(), c.m_Daily);
     }
+}
+
+// The catalogue's deals ask through this interface; it must give the inventory's own answers.
+TEST_F(InventoryProgressTest, AnswersTheCataloguesProgressQueries) {
+    SetProgress({{G::Founders, C::Archery, 40}, {G::Architects, C::Archery, 36}});
+    const ProgressQueries& queries = Inventory();
+    EXPECT_EQ(queries.GetBestGuildProgressForCampaign(C::Archery), 40);
+    EXPECT_EQ(queries.GetBestGuildProgressForCampaign(C::Arboretum), 0);
+    EXPECT_TRUE(queries.IsCampaignCompleted(C::Archery));
+    EXPECT_FALSE(queries.IsCampaignCompleted(C::Arboretum));
+    EXPECT_TRUE(queries.IsCampaignUnlocked(C::Arboretum));
+    EXPECT_FALSE(queries.IsCampaignUnlocked(C::BurningEmbers));
 }
 
 TEST_F(InventoryProgressTest, CompletionPerGuild) {

@@ -31,7 +31,8 @@ void FillEveryField(InventoryManager& a_Inventory) {
     save.m_CompletedQuests = {Achievement::Type::BuildMoat, Achievement::Type::Spearhead};
     save.m_DailyModeScore = 4711;
     save.m_HasSaveGameState = true;
-    save.m_SaveGameState = {20250314, DescriptionGameMode::Type::Daily};
+    save.m_SaveGameState.m_Seed = 20250314;
+    save.m_SaveGameState.m_GameMode = DescriptionGameMode::Type::Daily;
 
     a_Inventory.m_StatsSaveData = {
         {{10, 30, 21, 638774784000000000}, {5, 5, 3, 638773920000000000}}, 30, 9};
@@ -213,27 +214,41 @@ TEST_F(InventoryTest, FailedWriteKeepsTheRecordAndTheOldFile) {
     EXPECT_EQ(ReadFile("SaveData.json"), before);
 }
 
+// A daily run can only be continued on the UTC day it was first saved; any other run on any day.
 TEST_F(InventoryTest, SavedRunCanBeContinued) {
-    const int today = 20250314;
+    using Mode = DescriptionGameMode::Type;
+    const sys_days today = sys_days{2025y / March / 14};
     struct Case {
+        const char* m_Name;
         bool m_HasState;
-        DescriptionGameMode::Type m_Mode;
-        int m_Seed;
+        Mode m_Mode;
+        system_clock::time_point m_SavedAt;
+        system_clock::time_point m_AskedAt;
         bool m_Expected;
     };
     const Case cases[] = {
-        {false, DescriptionGameMode::Type::Campaign, today, false},
-        {true, DescriptionGameMode::Type::Campaign, today - 1, true},
-        {true, DescriptionGameMode::Type::Endless, -1, true},
-        {true, DescriptionGameMode::Type::Daily, today, true},
-        {true, DescriptionGameMode::Type::Daily, today - 1, false},
-        {false, DescriptionGameMode::Type::Daily, today, false},
+        {"campaign from yesterday", true, Mode::Campaign, today - 12h, today + 9h, true},
+        {"daily from yesterday", true, Mode::Daily, today - 12h, today + 9h, false},
+        {"daily from today", true, Mode::Daily, today + 1min, today + 23h + 59min, true},
+        {"daily over midnight", true, Mode::Daily, today - 1min, today + 1min, false},
+        {"endless from last week", true, Mode::Endless, today - days{7}, today, true},
+        {"gauntlet from yesterday", true, Mode::Gauntlet, today - 12h, today, true},
+        {"no campaign held", false, Mode::Campaign, today, today, false},
+        {"no daily held", false, Mode::Daily, today, today, false},
     };
+    Inventory().OnCreated();
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.m_Mode) * 1000 + c.m_Seed % 1000);
-        Inventory().m_SaveData.m_HasSaveGameState = c.m_HasState;
-        Inventory().m_SaveData.m_SaveGameState = {c.m_Seed, c.m_Mode};
+        SCOPED_TRACE(c.m_Name);
+        SetTime(c.m_SavedAt);
+        SaveData& save = Inventory().m_SaveData;
+        save.m_HasSaveGameState = c.m_HasState;
+        save.m_SaveGameState.m_GameMode = c.m_Mode;
+        save.m_SaveGameState.m_Seed = GenerationManager::Instance().ForceGetDailySeed();
+        ASSERT_TRUE(Inventory().SaveGameData());
+
+        SetTime(c.m_AskedAt);
         EXPECT_EQ(Inventory().GetHasSaveGameInProgress(), c.m_Expected);
+        EXPECT_EQ(Restart().GetHasSaveGameInProgress(), c.m_Expected);
     }
 }
 
@@ -244,7 +259,8 @@ TEST_F(InventoryTest, DeletingTheSavedRunWritesOnceAndOnlyWhenOneIsHeld) {
     EXPECT_EQ(m_Writes, 0);
 
     Inventory().m_SaveData.m_HasSaveGameState = true;
-    Inventory().m_SaveData.m_SaveGameState = {20250314, DescriptionGameMode::Type::Daily};
+    Inventory().m_SaveData.m_SaveGameState.m_Seed = 20250314;
+    Inventory().m_SaveData.m_SaveGameState.m_GameMode = DescriptionGameMode::Type::Daily;
     Inventory().DeleteSaveGameState();
     EXPECT_EQ(m_Writes, 1);
     EXPECT_FALSE(Inventory().m_SaveData.m_HasSaveGameState);

@@ -30,7 +30,8 @@ public:
     static constexpr std::string_view kSaveDataFileName = "SaveData.json";
     static constexpr std::string_view kStatsFileName = "Stats.json";
     static constexpr std::string_view kPreferencesKey = "Preferences";
-    // A preference entry that could not be read is kept under this key for the player.
+    // A preference entry that could not be read is kept under this key for the player (later
+    // ones under "Preferences.bad.2", ...).
     static constexpr std::string_view kDamagedPreferencesKey = "Preferences.bad";
     // Days of daily results kept.
     static constexpr std::size_t kNumDailyStatsKept = 7;
@@ -51,12 +52,13 @@ public:
     void InitSaveData();
     // True when written; a failed write is logged and the record stays in memory.
     bool SaveGameData();
-    // True when "SaveData.json" was there and usable (an empty file counts: it keeps the record).
+    // False when the defaults should be written: there was no file, or a damaged one was moved
+    // aside. An empty file (a reset leaves it so) keeps the record and counts as read.
     bool LoadGameData();
     bool SaveStatsData();
     bool LoadStatsData();
     bool SavePreferencesData();
-    // True when the entry was there and read.
+    // False when the defaults should be written: no entry, or a damaged one was copied aside.
     bool LoadPreferences();
     // Every preference entry goes and "SaveData.json" is left empty; the statistics stay.
     void DestroyAllSaveData();
@@ -91,8 +93,10 @@ public:
     void SetEndlessLevelReached(Guild::Type a_Guild, int a_Level,
                                 DescriptionGameMode::Lanes a_Lanes);
     int GetTotalEndlessLevelsReached(DescriptionGameMode::Lanes a_Lanes) const;
+    // 0 to 100; 0 when the catalogue leaves nothing to reach.
     int GetCampaignModeProgressPercentage() const;
-    // a_NumChallengeTemplates: the gauntlet's challenge list, which the challenges bring.
+    // a_NumChallengeTemplates: the gauntlet's challenge list, which the challenges bring. 0 when
+    // there is no challenge or no guild beside the students.
     int GetGauntletModeProgressPercentage(int a_NumChallengeTemplates) const;
     void SaveAchievementCompleted(Achievement::Type a_Achievement);
     void SaveAchievementCompleted(const Achievement& a_Achievement) {
@@ -102,6 +106,7 @@ public:
     bool GetIsAchievementComplete(const Achievement& a_Achievement) const {
         return GetIsAchievementComplete(a_Achievement.m_Type);
     }
+    // Written at once, like every other change.
     void SetLegacyBonusEnabled(bool a_Enabled);
     // The debug option: every selectable guild far enough in every campaign to open everything.
     void UnlockAll();
@@ -123,6 +128,7 @@ public:
     void ChangeAntiAliasingLevel(int a_Amount);
     int GetAntiAliasingSampleCount() const;
     void ChangeShadowQuality(int a_Direction);
+    // Without a list of resolutions from the display nothing changes.
     void SetScreenResolution(int a_Index);
     void ToggleFullScreen();
     void SetVSync(bool a_Enabled);

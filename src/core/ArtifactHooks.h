@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Resource.h"
 #include "modifiers/Encounter.h"
 #include "platform/Object.h"
 
@@ -15,4 +16,6 @@ public:
     virtual void OnEncounter(Encounter::Category /*a_Category*/) {}
     virtual void OnBeginWave() {}
     virtual void OnTileBombed(platform::Object& /*a_Tile*/) {}
+    // Losses only, with the amount the change was asked for.
+    virtual void OnResourceChanged(Resource /*a_Resource*/, int /*a_Amount*/) {}
 };

@@ -116,30 +116,23 @@ public:
     virtual void DestroyRunTemplateManagers() {}
 };
 
+// What the main menu shows of the saved run and what continuing it restores.
+struct SavedRunSummary {
+    DescriptionGameMode::Type m_GameMode = DescriptionGameMode::Type::Campaign;
+    DescriptionGameMode::Lanes m_LaneMode = DescriptionGameMode::Lanes::Multi;
+    Guild::Type m_Guild = Guild::Type::Founders;
+    Campaign::Type m_Campaign = Campaign::Type::BaseGame;
+    // Completed waves; the panel shows the wave being played, this + 1.
+    int m_Wave = 0;
+};
+
 // The saved run (the run save of the persistence subsystem).
 class RunSaveHooks {
 public:
     virtual ~RunSaveHooks() = default;
+    // The base knows only what the save file records so far: the mode and the selected guild.
+    virtual SavedRunSummary GetSavedRun() const;
     virtual void SaveGameState() {}
     // Rebuilds the saved run into the game manager; false when nothing could be restored.
     virtual bool LoadSaveGame(GameManager& /*a_GameManager*/) { return false; }
-};
-
-// The templates and draw piles of a run (ContentManager), and the campaign being played.
-class RunContentHooks {
-public:
-    virtual ~RunContentHooks() = default;
-    virtual void LoadContent() {}
-    virtual void FillTileGroupDeck(int /*a_Seed*/) {}
-    virtual void FillRewardDeck(int /*a_Seed*/) {}
-    virtual void FillRelicStack(int /*a_Seed*/) {}
-    virtual void Reset() {}
-    virtual std::vector<const Guild*> GetGuildTemplates() const;
-    virtual const Campaign* GetActiveCampaign() const;
-    virtual void SetActiveCampaign(Campaign::Type a_Type);
-    virtual Guild::Type GetDailyGuild() const { return Guild::Type::Founders; }
-    virtual Campaign::Type GetDailyCampaign() const { return Campaign::Type::BaseGame; }
-
-private:
-    Campaign::Type m_ActiveCampaign = Campaign::Type::BaseGame;
 };

@@ -21,7 +21,6 @@ void RunServices::Reset() {
     m_Encounters = std::make_shared<RunEncounterHooks>();
     m_Modifiers = std::make_shared<RunModifierHooks>();
     m_Save = std::make_shared<RunSaveHooks>();
-    m_Content = std::make_shared<RunContentHooks>();
     m_Input = std::make_shared<GameInputHooks>();
     SetScreen(nullptr, nullptr);
 }

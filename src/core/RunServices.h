@@ -18,7 +18,6 @@ public:
     std::shared_ptr<RunEncounterHooks> m_Encounters;
     std::shared_ptr<RunModifierHooks> m_Modifiers;
     std::shared_ptr<RunSaveHooks> m_Save;
-    std::shared_ptr<RunContentHooks> m_Content;
     std::shared_ptr<GameInputHooks> m_Input;
 
     // The in-game screen while its object lives; a screen that shows nothing otherwise.

@@ -1,0 +1,154 @@
+#include <exception>
+
+#include "content/ContentManager.h"
+#include "core/GameFlowManager.h"
+#include "core/GameManager.h"
+#include "core/ResourceManager.h"
+#include "core/RunServices.h"
+#include "generation/GenerationManager.h"
+#include "persistence/InventoryManager.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+
+namespace {
+
+using Mode = DescriptionGameMode::Type;
+
+bool IsTrainingGrounds() {
+    const Campaign* campaign = ContentManager::Instance().GetActiveCampaign();
+    return campaign && campaign->m_Type == Campaign::Type::TrainingGrounds;
+}
+
+}  // namespace
+
+GameManager::State GameManager::OnStartNewGame(Step a_Step, const State&) {
+    if (a_Step != Step::Enter) {
+        return {};
+    }
+    RunServices& services = RunServices::Get();
+    GameFlowManager& flow = GameFlowManager::Instance();
+    GenerationManager& generation = GenerationManager::Instance();
+    InventoryManager& inventory = InventoryManager::Instance();
+    const Mode mode = flow.m_GameMode;
+
+    if (mode == Mode::Daily) {
+        generation.SetSeed(generation.ForceGetDailySeed());
+    } else if (!generation.m_ForceSeed) {
+        generation.ApplyRandomSeed();
+    }
+    const int seed = generation.m_GameSeed;
+    m_Score = Score{};
+    CreateGuild();
+
+    const bool hasSavedRun = inventory.GetHasSaveGameInProgress();
+    if (!hasSavedRun) {
+        CreateModeChallenges();
+    }
+    services.m_Modifiers->CleanupAchievements();
+    if (mode != Mode::Daily && !IsTrainingGrounds()) {
+        services.m_Modifiers->InstantiateAvailableAchievements();
+    }
+    if (mode == Mode::Campaign && IsTrainingGrounds()) {
+        services.m_Modifiers->InstantiateAvailableTrainingMissions();
+    }
+
+    ContentManager& content = ContentManager::Instance();
+    content.m_RunContext.m_Guild = m_Guild.Get();
+    try {
+        content.LoadContent();
+        services.m_Grid->InitNewGame(seed);
+        content.FillTileGroupDeck(seed);
+        content.FillRewardDeck(seed);
+        content.FillRelicStack(seed);
+    } catch (const std::exception& a_Error) {
+        // Content that cannot be dealt is a data fault: say what is missing and play what there is.
+        platform::Log::Error(std::string("The run's decks could not be dealt: ") + a_Error.what());
+    }
+    if (mode == Mode::Campaign) {
+        if (const Campaign* campaign = ContentManager::Instance().GetActiveCampaign()) {
+            services.m_Waves->MultiplyWaveBudget(campaign->m_WaveBudgetMultiplier);
+        }
+    }
+    SetFastForwardEnabled(inventory.m_PreferencesSaveData.m_FastForwardEnabled);
+
+    bool resumed = false;
+    if (hasSavedRun) {
+        resumed = InitSavedGame();
+        if (!resumed) {
+            // The saved run stays on disk untouched; this run starts afresh.
+            platform::Log::Warning("The saved run could not be restored; starting a new run");
+            CreateModeChallenges();
+        }
+    }
+    if (!resumed) {
+        InitNewGame();
+    }
+    services.m_Grid->CalculatePaths();
+    services.m_Encounters->CreateEncounterData(seed);
+    return resumed ? FSM_STATE(GameManager, OnBuildPhase) : FSM_STATE(GameManager, OnBeginTurn);
+}
+
+void GameManager::CreateModeChallenges() {
+    RunModifierHooks& modifiers = *RunServices::Get().m_Modifiers;
+    switch (GameFlowManager::Instance().m_GameMode) {
+        case Mode::Gauntlet:
+            modifiers.CreateAllUnlockedChallenges();
+            break;
+        case Mode::Daily:
+            modifiers.CreateDailyModeModifierChallenges();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameManager::CreateGuild() {
+    platform::Scene& scene = platform::Scene::Get();
+    scene.Destroy(m_Guild.Get());
+    m_Guild.Reset();
+    const Guild::Type selected = InventoryManager::Instance().m_SaveData.m_SelectedGuild;
+    for (const Guild* guild : ContentManager::Instance().m_GuildTemplates) {
+        if (guild && guild->m_GuildType == selected) {
+            m_Guild = &scene.Clone(*guild, this);
+            break;
+        }
+    }
+    if (!m_Guild) {
+        // A catalogue without the selected guild still gives a playable run: the guild's
+        // defaults, under its type.
+        platform::Log::Warning("No guild template of the selected type; playing with defaults");
+        Guild fallback("Guild");
+        fallback.m_GuildType = selected;
+        m_Guild = &scene.Clone(fallback, this);
+    }
+    RunServices::Get().GetScreen().ShowGuildBanner(m_Guild->m_GuildType != Guild::Type::Students);
+}
+
+void GameManager::InitNewGame() {
+    RunServices& services = RunServices::Get();
+    InventoryManager& inventory = InventoryManager::Instance();
+    Guild& guild = *m_Guild;
+    ResourceManager::Instance().AddStartingResources(guild);
+    services.m_Grid->CreateStartIsland(guild, GenerationManager::Instance().m_GameSeed);
+    if (GameFlowManager::Instance().m_GameMode != Mode::Daily &&
+        inventory.m_SaveData.m_HasLegacyBonus) {
+        services.m_Grid->PlaceLegacyTower();
+        // Spent even when the island had no free cell for it.
+        inventory.SetLegacyBonusEnabled(false);
+    }
+    services.m_Modifiers->OnChallengesStartNewGame();
+}
+
+bool GameManager::InitSavedGame() {
+    RunServices& services = RunServices::Get();
+    if (!services.m_Save->LoadSaveGame(*this)) {
+        return false;
+    }
+    services.GetScreen().UpdateRerollCost();
+    GenerationManager& generation = GenerationManager::Instance();
+    if (!generation.m_GameState.m_IsInitialized) {
+        generation.SetSeed(generation.m_GameSeed);
+    }
+    services.m_Waves->PopulatePaths();
+    return true;
+}

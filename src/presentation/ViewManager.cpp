@@ -1,0 +1,89 @@
+#include "presentation/ViewManager.h"
+
+#include <utility>
+
+#include "core/RunServices.h"
+#include "platform/Scene.h"
+#include "presentation/InGameScreen.h"
+
+const char* ViewManager::GetScreenName(Screen a_Screen) {
+    switch (a_Screen) {
+        case Screen::None:
+            return "none";
+        case Screen::MainMenu:
+            return "main menu";
+        case Screen::Options:
+            return "options";
+        case Screen::GraphicsSettings:
+            return "graphics settings";
+        case Screen::CloudSaves:
+            return "cloud saves";
+        case Screen::TutorialList:
+            return "tutorial list";
+        case Screen::Compendium:
+            return "compendium";
+        case Screen::Quests:
+            return "quests";
+        case Screen::GameModeSelection:
+            return "game mode selection";
+        case Screen::CampaignSelection:
+            return "campaign selection";
+        case Screen::CampaignDetails:
+            return "campaign details";
+        case Screen::GuildSelection:
+            return "guild selection";
+        case Screen::Gauntlet:
+            return "gauntlet";
+        case Screen::EndlessLanes:
+            return "endless lanes";
+        case Screen::DailyModeDetails:
+            return "daily mode details";
+        case Screen::Leaderboard:
+            return "leaderboard";
+        case Screen::InGame:
+            return "in game";
+    }
+    return "?";
+}
+
+void ViewManager::Show(Screen a_Screen) {
+    platform::Scene& scene = platform::Scene::Get();
+    m_Screen = a_Screen;
+    m_IsRunInProgressPanelShown = false;
+    m_IsDailyStatsPopupShown = false;
+    // Two-phase: a button of the old in-game screen that led here finishes safely.
+    scene.Destroy(m_InGameScreen.Get());
+    m_InGameScreen.Reset();
+    InGameScreen* screen = nullptr;
+    if (a_Screen == Screen::InGame) {
+        screen = &scene.Create<InGameScreen>();
+        m_InGameScreen = screen;
+    }
+    RunServices::Get().SetScreen(screen, screen);
+}
+
+InGameScreen* ViewManager::GetInGameScreen() const {
+    return m_InGameScreen.Get();
+}
+
+bool ViewManager::Fade(std::function<void()> a_Callback) {
+    if (IsFading()) {
+        return false;
+    }
+    m_Fade = platform::Sequence(this)
+                 .Call([this] { m_IsScreenBlack = true; })
+                 .Wait(kFadeSeconds)
+                 .Call(std::move(a_Callback))
+                 .Wait(kFadeSeconds)
+                 .Call([this] { m_IsScreenBlack = false; })
+                 .Start();
+    return m_Fade != platform::kNoSequence;
+}
+
+bool ViewManager::IsFading() const {
+    return platform::Sequences::Get().IsRunning(m_Fade);
+}
+
+void ViewManager::FadeInFromBlack() {
+    platform::Sequence(this).Wait(kFadeSeconds).Call([this] { m_IsScreenBlack = false; }).Start();
+}

@@ -9,5 +9,6 @@ void AddDailySeedCommand(CLI::App& a_App);
 void AddRngCommand(CLI::App& a_App);
 void AddDemoCommand(CLI::App& a_App);
 void AddContentCommand(CLI::App& a_App);
+void AddDealCommand(CLI::App& a_App);
 void AddRunCommand(CLI::App& a_App);
 void AddStartCommand(CLI::App& a_App);

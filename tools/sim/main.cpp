@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     AddRngCommand(app);
     AddDemoCommand(app);
     AddContentCommand(app);
+    AddDealCommand(app);
     AddRunCommand(app);
     AddStartCommand(app);
     CLI11_PARSE(app, argc, argv);

@@ -1,6 +1,7 @@
 #include "core/ResourceManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <string_view>
 
 #include "core/ResourceListener.h"
@@ -11,6 +12,13 @@
 namespace {
 
 constexpr int kStartMaxMana = 5;
+
+// The result is clamped afterwards; the sum itself must not overflow on the way there.
+int AddSaturated(int a_Value, int a_Amount) {
+    const long long sum = static_cast<long long>(a_Value) + a_Amount;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
 
 void ShowMessage(std::string_view a_Table, std::string_view a_Key) {
     const std::string text = platform::Localisation::Get().GetString(a_Table, a_Key);
@@ -93,7 +101,7 @@ void ResourceManager::AddResource(Resource a_Resource, int a_Amount, bool a_Play
     }
 
     const int before = GetResource(a_Resource);
-    m_Inventory[a_Resource] = before + a_Amount;
+    m_Inventory[a_Resource] = AddSaturated(before, a_Amount);
 
     switch (a_Resource) {
         case Resource::Coins:
@@ -181,7 +189,7 @@ bool ResourceManager::IsConvertedIntoBombs(Resource a_Resource, int a_Amount) co
 
 void ResourceManager::ConvertIntoBombs(Resource a_Resource, int a_Amount) {
     // The conversion is the guild's perk, so no cap applies to it.
-    m_Inventory[Resource::Bombs] = GetResource(Resource::Bombs) + a_Amount;
+    m_Inventory[Resource::Bombs] = AddSaturated(GetResource(Resource::Bombs), a_Amount);
     RefreshDisplay();
     NotifyResourcesChanged();
     const std::string amount = std::to_string(a_Amount);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,11 @@ TEST_F(ResourceManagerTest, AddResourceAppliesTheRulesOfEachResource) {
         {.m_Name = "bombs stop at 99",
          .m_Before = {{R::Bombs, 98}},
          .m_Add = {R::Bombs, 5},
+         .m_After = {{R::Bombs, 99}},
+         .m_Events = kChanged},
+        {.m_Name = "any gain ends at the cap",
+         .m_Before = {{R::Bombs, 50}},
+         .m_Add = {R::Bombs, std::numeric_limits<int>::max()},
          .m_After = {{R::Bombs, 99}},
          .m_Events = kChanged},
         {.m_Name = "the income cap never goes below 0",

@@ -35,8 +35,9 @@ void InventoryManager::SaveDailyModeStats(int a_Score, int a_Wave) {
     }
 }
 
-const DailyStats* InventoryManager::GetDailyModeStats(std::int64_t a_Date) const {
-    return m_StatsSaveData.FindDay(a_Date);
+std::optional<DailyStats> InventoryManager::GetDailyModeStats(std::int64_t a_Date) const {
+    const DailyStats* day = m_StatsSaveData.FindDay(a_Date);
+    return day ? std::optional<DailyStats>(*day) : std::nullopt;
 }
 
 DailyStatsWeek InventoryManager::GetDailyStatsWeek() const {

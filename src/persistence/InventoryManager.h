@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,7 +68,9 @@ public:
     bool GetHasSaveGameInProgress() const;
 
     // Progress. Queries never write; every setter that changes something writes at once.
-    SaveDataGuild& GetGuildSaveData(Guild::Type a_Guild);
+    // A copy: a reference into the list would not outlive the next guild's entry. Changes go
+    // through the setters, which write them.
+    SaveDataGuild GetGuildSaveData(Guild::Type a_Guild);
     void SaveGuildSelection(Guild::Type a_Guild);
     int GetCampaignProgress(Guild::Type a_Guild, Campaign::Type a_Campaign) const;
     // Progress only rises.
@@ -114,8 +117,8 @@ public:
     // Daily results.
     void SaveDailyModeScore(int a_Score);
     void SaveDailyModeStats(int a_Score, int a_Wave);
-    // The entry of the day whose UTC midnight is a_Date; null when there is none.
-    const DailyStats* GetDailyModeStats(std::int64_t a_Date) const;
+    // The entry of the day whose UTC midnight is a_Date; none when there is none.
+    std::optional<DailyStats> GetDailyModeStats(std::int64_t a_Date) const;
     // Today and the six UTC days before, for the daily statistics.
     DailyStatsWeek GetDailyStatsWeek() const;
 

@@ -42,7 +42,7 @@ void InventoryManager::SetGuildValue(Guild::Type a_Guild, int SaveDataGuild::*a_
     SaveGameData();
 }
 
-SaveDataGuild& InventoryManager::GetGuildSaveData(Guild::Type a_Guild) {
+SaveDataGuild InventoryManager::GetGuildSaveData(Guild::Type a_Guild) {
     bool added = false;
     SaveDataGuild& guild = FindOrAddGuildSaveData(a_Guild, added);
     if (added) {

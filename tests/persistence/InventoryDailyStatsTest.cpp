@@ -1,3 +1,4 @@
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -41,10 +42,10 @@ TEST_F(InventoryDailyStatsTest, FirstAndBestScoreOfADay) {
     Inventory().SaveDailyModeStats(400, 25);
 
     ASSERT_EQ(Inventory().m_StatsSaveData.m_StatsDaily.size(), 1u);
-    const DailyStats* today = Inventory().GetDailyModeStats(DateTicks(0));
-    ASSERT_NE(today, nullptr);
+    const std::optional<DailyStats> today = Inventory().GetDailyModeStats(DateTicks(0));
+    ASSERT_TRUE(today);
     EXPECT_EQ(*today, (DailyStats{300, 500, 18, DateTicks(0)}));
-    EXPECT_EQ(Inventory().GetDailyModeStats(DateTicks(1)), nullptr);
+    EXPECT_FALSE(Inventory().GetDailyModeStats(DateTicks(1)));
     EXPECT_EQ(Inventory().m_StatsSaveData.m_StatsNumDailyPlayed, 1);
     EXPECT_EQ(Inventory().m_StatsSaveData.m_StatsBestDailyScore, 500);
     EXPECT_EQ(Restart().m_StatsSaveData.m_StatsDaily, std::vector{*today});
@@ -57,7 +58,7 @@ TEST_F(InventoryDailyStatsTest, AWorseRunOfTheSameDayWritesNothing) {
     Inventory().SaveDailyModeStats(200, 30);
     Inventory().SaveDailyModeStats(300, 30);
     EXPECT_EQ(m_Writes, 0);
-    EXPECT_EQ(*Inventory().GetDailyModeStats(DateTicks(0)),
+    EXPECT_EQ(Inventory().GetDailyModeStats(DateTicks(0)),
               (DailyStats{300, 300, 12, DateTicks(0)}));
 }
 
@@ -101,7 +102,7 @@ TEST_F(InventoryDailyStatsTest, OnlyTheSevenNewestDaysAreKept) {
     EXPECT_EQ(StoredDates(),
               (std::vector<std::int64_t>{DateTicks(7), DateTicks(6), DateTicks(5), DateTicks(4),
                                          DateTicks(3), DateTicks(2), DateTicks(1)}));
-    EXPECT_EQ(Inventory().GetDailyModeStats(DateTicks(0)), nullptr);
+    EXPECT_FALSE(Inventory().GetDailyModeStats(DateTicks(0)));
     EXPECT_EQ(Inventory().m_StatsSaveData.m_StatsNumDailyPlayed, 8);
     EXPECT_EQ(Inventory().m_StatsSaveData.m_StatsBestDailyScore, 90);
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "content/EntryReader.h"
+#include "grid/GridPosition.h"
+#include "platform/Transform.h"
+
+// Field shapes that are more than one number.
+
+// A cell or a direction, written [x, y].
+void CellField(EntryReader& a_Reader, std::string_view a_Name, GridPosition& a_Cell,
+               FieldRule a_Rule = {});
+// A list of cells, written [[x, y], ...].
+void CellsField(EntryReader& a_Reader, std::string_view a_Name, std::vector<GridPosition>& a_Cells,
+                FieldRule a_Rule = {});
+// A colour, written [r, g, b] or [r, g, b, a], each from 0 to 1.
+void ColourField(EntryReader& a_Reader, std::string_view a_Name, platform::Colour& a_Colour);

@@ -312,6 +312,44 @@ TEST_F(ResourceManagerTest, OutsideARunChangesAreNotScored) {
     EXPECT_EQ(CountersOf(m_Score), ScoreCounters{});
 }
 
+// A relic that gives a life back whenever lives are lost.
+class RefundingListener : public ResourceListener {
+public:
+    void OnResourceLost(Resource a_Resource, int /*a_Amount*/) override {
+        if (a_Resource == Resource::Lives) {
+            ResourceManager::Instance().AddResource(Resource::Lives, 1, false, false);
+        }
+    }
+};
+
+TEST_F(ResourceManagerTest, AChangeMadeInsideAHookIsKept) {
+    RefundingListener refund;
+    refund.StartListeningToResources();
+    Manager().SetResource(Resource::Lives, 5);
+    Manager().AddResource(Resource::Lives, -2, true, true);
+    EXPECT_EQ(Manager().GetResource(Resource::Lives), 4);
+    EXPECT_EQ(m_Score.m_LivesLost, 2);
+    EXPECT_EQ(m_Score.m_LivesGained, 1);
+}
+
+TEST_F(ResourceManagerTest, ListenersHearInRegistrationOrderAndCopiesStartDeaf) {
+    ResourceRecorder second;
+    second.StartListeningToResources();
+    second.StartListeningToResources();
+    const ResourceRecorder copy(second);
+    EXPECT_FALSE(copy.IsListeningToResources()) << "a clone of a template is not wired";
+
+    std::vector<const ResourceListener*> heard;
+    ResourceListener::ForEach(
+        [&heard](ResourceListener& a_Listener) { heard.push_back(&a_Listener); });
+    EXPECT_EQ(heard, (std::vector<const ResourceListener*>{&m_Recorder, &second}))
+        << "each listener once, in the order registered";
+
+    second.StopListeningToResources();
+    Manager().AddResource(Resource::Coins, 1, false, false);
+    EXPECT_TRUE(second.m_Events.empty());
+}
+
 TEST_F(ResourceManagerTest, IconsAndFormattedAmounts) {
     const std::vector<std::pair<Resource, std::string>> icons = {{Resource::Coins, "<sprite=1>"},
                                                                  {Resource::Lives, "<sprite=0>"},

@@ -114,18 +114,35 @@ void ForEachFamily(C& a_Catalogue, F&& a_Visit) {
     a_Visit(a_Catalogue.m_TileShuffles);
     a_Visit(a_Catalogue.m_Campaigns);
     a_Visit(a_Catalogue.m_Guilds);
+    a_Visit(a_Catalogue.m_Tiles);
     a_Visit(a_Catalogue.m_TileGroups);
+    // Before the rewards: a relic takes its artifact class from its template.
+    a_Visit(a_Catalogue.m_Artifacts);
     a_Visit(a_Catalogue.m_Rewards);
     a_Visit(a_Catalogue.m_Relics);
     a_Visit(a_Catalogue.m_Encounters);
     a_Visit(a_Catalogue.m_Challenges);
     a_Visit(a_Catalogue.m_Enemies);
     a_Visit(a_Catalogue.m_Slots);
+    a_Visit(a_Catalogue.m_Pickups);
+    a_Visit(a_Catalogue.m_Blueprints);
+    a_Visit(a_Catalogue.m_Abilities);
+    a_Visit(a_Catalogue.m_Achievements);
+    a_Visit(a_Catalogue.m_GameModes);
+    a_Visit(a_Catalogue.m_EndlessGameModes);
+    a_Visit(a_Catalogue.m_Debuffs);
+    a_Visit(a_Catalogue.m_Ranges);
+    a_Visit(a_Catalogue.m_Projectiles);
+    a_Visit(a_Catalogue.m_Towers);
+    a_Visit(a_Catalogue.m_TowerStats);
+    a_Visit(a_Catalogue.m_Traps);
+    a_Visit(a_Catalogue.m_WaveTables);
 }
 
 }  // namespace
 
 void ContentCatalogue::Load(const std::string& a_Folder, ContentErrors& a_Errors) {
+    m_Folder = a_Folder;
     std::vector<platform::Json> files;
     ForEachFamily(*this, [&](auto& a_Family) {
         std::optional<platform::Json> json = ReadContentFile(a_Folder, a_Family.GetFile(), a_Errors);

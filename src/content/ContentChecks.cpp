@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "content/ContentChecksBoard.h"
 #include "content/ContentEnums.h"
 
 namespace {
@@ -186,4 +187,5 @@ void CheckCatalogue(const ContentCatalogue& a_Catalogue, ContentErrors& a_Errors
     CheckGuilds(a_Catalogue, a_Errors);
     CheckSettings(a_Catalogue, a_Errors);
     CheckRewardNames(a_Catalogue, a_Errors);
+    CheckBoard(a_Catalogue, a_Errors);
 }

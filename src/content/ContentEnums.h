@@ -72,6 +72,9 @@ CONTENT_ENUM_NAMES(DescriptionGameMode::Lanes, "lane mode",
                    {"Single", DescriptionGameMode::Lanes::Single},
                    {"Multi", DescriptionGameMode::Lanes::Multi})
 
+#include "content/ContentEnumsBoard.h"
+#include "content/ContentEnumsCombat.h"
+
 #undef CONTENT_ENUM_NAMES
 
 template <class E>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "content/Rarity.h"
 #include "platform/Object.h"
 
@@ -9,6 +11,8 @@ public:
     PLATFORM_OBJECT(DescriptionRarity)
     using Object::Object;
 
+    // Colour of its cards, "#RRGGBB".
+    std::string m_Color;
     // Weight of this rarity in rarity draws.
     float m_Chance = 0.0f;
     Rarity m_Rarity = Rarity::Common;

@@ -17,14 +17,17 @@ std::string FormatNumber(double a_Value) {
 }  // namespace
 
 EntryReader::EntryReader(const platform::Json& a_Entry, std::string a_File,
-                         std::string a_EntryLabel, ContentErrors& a_Errors)
+                         std::string a_EntryLabel, ContentErrors& a_Errors,
+                         std::string a_FieldPrefix)
     : m_Entry(a_Entry),
       m_File(std::move(a_File)),
       m_EntryLabel(std::move(a_EntryLabel)),
-      m_Errors(a_Errors) {}
+      m_Errors(a_Errors),
+      m_FieldPrefix(std::move(a_FieldPrefix)) {}
 
 void EntryReader::Error(std::string_view a_Field, std::string a_Problem) {
-    m_Errors.push_back({m_File, m_EntryLabel, std::string(a_Field), std::move(a_Problem)});
+    m_Errors.push_back(
+        {m_File, m_EntryLabel, m_FieldPrefix + std::string(a_Field), std::move(a_Problem)});
 }
 
 void EntryReader::Finish() {
@@ -76,8 +79,8 @@ bool EntryReader::CheckRange(std::string_view a_Name, double a_Value, const Fiel
 
 void EntryReader::WrongType(std::string_view a_Name, const platform::Json& a_Json,
                             std::string_view a_Expected) {
-    Error(a_Name, "expected " + std::string(a_Expected) + ", found " +
-                      platform::DescribeJsonKind(a_Json));
+    Error(a_Name,
+          "expected " + std::string(a_Expected) + ", found " + platform::DescribeJsonKind(a_Json));
 }
 
 bool EntryReader::ReadValue(std::string_view a_Name, const platform::Json& a_Json, bool& a_Value,
@@ -96,9 +99,8 @@ bool EntryReader::ReadValue(std::string_view a_Name, const platform::Json& a_Jso
         WrongType(a_Name, a_Json, "an integer");
         return false;
     }
-    const bool fits = a_Json.is_number_unsigned()
-                          ? std::in_range<int>(a_Json.get<std::uint64_t>())
-                          : std::in_range<int>(a_Json.get<std::int64_t>());
+    const bool fits = a_Json.is_number_unsigned() ? std::in_range<int>(a_Json.get<std::uint64_t>())
+                                                  : std::in_range<int>(a_Json.get<std::int64_t>());
     if (!fits) {
         Error(a_Name, "value does not fit a 32-bit integer");
         return false;

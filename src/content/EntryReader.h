@@ -55,8 +55,9 @@ concept NameLookup = requires(const L& a_Lookup, std::string_view a_Name) {
 // read are reported by Finish, so a misspelt field never passes silently.
 class EntryReader {
 public:
+    // a_FieldPrefix names the place of a nested record in its entry: "m_Tiles[2].".
     EntryReader(const platform::Json& a_Entry, std::string a_File, std::string a_EntryLabel,
-                ContentErrors& a_Errors);
+                ContentErrors& a_Errors, std::string a_FieldPrefix = {});
 
     const std::string& GetFile() const { return m_File; }
     const std::string& GetEntryLabel() const { return m_EntryLabel; }
@@ -95,9 +96,38 @@ public:
         std::vector<const T*> values;
         for (std::size_t i = 0; i < json->size(); ++i) {
             const T* value = nullptr;
-            if (ResolveName(std::string(a_Name) + "[" + std::to_string(i) + "]", (*json)[i],
-                            value, a_Lookup)) {
+            if (ResolveName(std::string(a_Name) + "[" + std::to_string(i) + "]", (*json)[i], value,
+                            a_Lookup)) {
                 values.push_back(value);
+            }
+        }
+        a_Value = std::move(values);
+    }
+
+    // A nested record, read by a_Read(EntryReader&, R&) with a reader of its own, so that its
+    // faults name the field path ("m_Reward.m_TileTemplate") and its unknown fields are reported.
+    template <class R, class F>
+    void Record(std::string_view a_Name, R& a_Value, F&& a_Read, FieldRule a_Rule = {}) {
+        const platform::Json* json = Take(a_Name, a_Rule);
+        if (json) {
+            ReadRecord(std::string(a_Name), *json, a_Value, a_Read);
+        }
+    }
+
+    // A list of nested records; an entry that is not an object is reported and left out.
+    template <class R, class F>
+    void Records(std::string_view a_Name, std::vector<R>& a_Value, F&& a_Read,
+                 FieldRule a_Rule = {}) {
+        const platform::Json* json = Take(a_Name, a_Rule);
+        if (!json || !IsList(a_Name, *json, a_Rule)) {
+            return;
+        }
+        std::vector<R> values;
+        for (std::size_t i = 0; i < json->size(); ++i) {
+            R value{};
+            if (ReadRecord(std::string(a_Name) + "[" + std::to_string(i) + "]", (*json)[i], value,
+                           a_Read)) {
+                values.push_back(std::move(value));
             }
         }
         a_Value = std::move(values);
@@ -132,8 +162,9 @@ private:
     bool ReadValue(std::string_view a_Name, const platform::Json& a_Json, E& a_Value,
                    const FieldRule&) {
         if (!a_Json.is_string()) {
-            WrongType(a_Name, a_Json, std::string("a ") + std::string(EnumNames<E>::kKind) +
-                                          " name (" + ListEnumNames<E>() + ")");
+            WrongType(a_Name, a_Json,
+                      std::string("a ") + std::string(EnumNames<E>::kKind) + " name (" +
+                          ListEnumNames<E>() + ")");
             return false;
         }
         const std::optional<E> value = ParseEnumName<E>(a_Json.get<std::string>());
@@ -170,6 +201,19 @@ private:
         return ok;
     }
 
+    template <class R, class F>
+    bool ReadRecord(const std::string& a_Name, const platform::Json& a_Json, R& a_Value,
+                    F& a_Read) {
+        if (!a_Json.is_object()) {
+            WrongType(a_Name, a_Json, "an object");
+            return false;
+        }
+        EntryReader reader(a_Json, m_File, m_EntryLabel, m_Errors, m_FieldPrefix + a_Name + ".");
+        a_Read(reader, a_Value);
+        reader.Finish();
+        return true;
+    }
+
     template <class T, NameLookup L>
     bool ResolveName(std::string_view a_Name, const platform::Json& a_Json, const T*& a_Value,
                      const L& a_Lookup) {
@@ -192,5 +236,6 @@ private:
     std::string m_File;
     std::string m_EntryLabel;
     ContentErrors& m_Errors;
+    std::string m_FieldPrefix;
     std::set<std::string, std::less<>> m_Read;
 };

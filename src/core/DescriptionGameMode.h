@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/Object.h"
@@ -23,6 +24,8 @@ public:
     };
     enum class Lanes : std::int32_t { Single = 0, Multi = 1 };
 
+    std::string m_LocalizedName;
+    std::string m_LocalizedDescription;
     const DescriptionWaves* m_WavesDescription = nullptr;
     int m_NumWaves = 40;
     float m_HPScalingPerWave = 1.0f;

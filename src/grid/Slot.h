@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "grid/GridPosition.h"
 #include "platform/Object.h"
@@ -21,6 +22,8 @@ public:
         friend bool operator==(const SpawnPoint&, const SpawnPoint&) = default;
     };
 
+    std::string m_LocalizedName;
+    std::string m_LocalizedDescription;
     // Weight of this template when the slot layout is drawn.
     int m_RandomWeight = 1;
     Type m_Type = Type::HighGround;

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "content/ExpansionUnlockable.h"
 
-// An encounter template, as far as the event draw and the catalogue read it.
+class Pickup;
+class Reward;
+class Tile;
+
+// An encounter template. m_Class picks the event; the parameter fields are read only by the
+// classes that name them.
 class Encounter : public ExpansionUnlockable {
 public:
     PLATFORM_OBJECT(Encounter)
@@ -20,8 +27,64 @@ public:
         Relic = 6,
         None = 7,
     };
+    enum class Class : std::int32_t {
+        Encounter,
+        EncounterRandomRewards,
+        EncounterRandomRelic,
+        EncounterRewardsFromList,
+        EncounterRewardsFromDeck,
+        EncounterShopFromGuild,
+        EncounterShopFromList,
+        EncounterArcheologist,
+        EncounterBandits,
+        EncounterBeggar,
+        EncounterBuyResources,
+        EncounterBuyResourcesGunsmith,
+        EncounterDiceGame,
+        EncounterDiscardDeckCards,
+        EncounterFireSale,
+        EncounterGamble,
+        EncounterGenie,
+        EncounterHazardFlood,
+        EncounterHazardRiots,
+        EncounterMagicWheel,
+        EncounterMessenger,
+        EncounterNewPath,
+        EncounterSacrifice,
+        EncounterSeer,
+        EncounterSpawnTreasureChest,
+        EncounterTradeOffer,
+        EncounterWildfire,
+    };
 
-    Category m_Category = Category::Event;
+    Class m_Class = Class::Encounter;
+    std::string m_LocalizedName;
+    std::string m_LocalizedDescription;
     // Weight when an event encounter is drawn.
     float m_ChanceToAppear = 1.0f;
+    bool m_DarkenBackground = false;
+    bool m_EnableGridViewToggle = false;
+    Category m_Category = Category::Event;
+
+    // Reward encounters.
+    int m_NumRewards = 3;
+    int m_ItemsPerRow = 3;
+    bool m_CloseAfterFirstChoice = false;
+    std::vector<const Reward*> m_PossibleRewards;
+    std::vector<const Reward*> m_RewardTemplates;
+    const Reward* m_RewardTileGroupTemplate = nullptr;
+    // Encounters that lead to another one, or lay something down.
+    const Encounter* m_PathEncounterTemplate = nullptr;
+    const Encounter* m_PeekTemplate = nullptr;
+    const Encounter* m_StockpileTemplate = nullptr;
+    const Encounter* m_EncounterTowerRewardTemplate = nullptr;
+    const Pickup* m_PickupTemplate = nullptr;
+    const Tile* m_TileTemplate = nullptr;
+    const Tile* m_WaterTileTemplate = nullptr;
+    // Chances and stakes of the games of luck.
+    float m_ChanceToLoseFight = 0.6f;
+    float m_ChanceForReward = 0.2f;
+    float m_WinChance = 0.5f;
+    int m_Bet = 1;
+    int m_Reward = 5;
 };

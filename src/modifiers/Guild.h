@@ -1,13 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "grid/ShapeTexture.h"
 #include "grid/TileGroup.h"
+#include "modifiers/EncounterDefinition.h"
 #include "platform/Object.h"
 
+class Blueprint;
 class DescriptionTileShuffle;
 class Encounter;
+class Pickup;
 class Reward;
 
 // The faction a run is played with: its start, its rules and what it leaves out.
@@ -29,6 +34,10 @@ public:
 
     Type m_GuildType = Type::Founders;
     bool m_CanBeSelectedByPlayer = true;
+    std::string m_LocalizedName;
+    std::string m_LocalizedDescription;
+    // The island the run starts on, centred on the start group.
+    ShapeTexture m_StartGroundLookupTexture;
     const TileGroup* m_StartTileGroupTemplate = nullptr;
     std::vector<const TileGroup*> m_NewPathTileGroups;
     int m_StartCoins = 2;
@@ -42,6 +51,9 @@ public:
     bool m_CanCutOffPaths = false;
     bool m_CanPlaceTowersAdjacentToEachOther = true;
     std::vector<const Reward*> m_BlackMarketRewards;
+    // Which kind of encounter comes at which wave, by lane mode.
+    std::vector<EncounterDefinition> m_EncountersMultiLane;
+    std::vector<EncounterDefinition> m_EncountersSingleLane;
     // Left out of the bonus rewards and the relics, by name.
     std::vector<const Reward*> m_ExcludedStockpileRewards;
     std::vector<const Encounter*> m_ExcludedEncounters;
@@ -51,4 +63,7 @@ public:
     bool m_UseTileShuffleOverride = false;
     std::vector<const DescriptionTileShuffle*> m_TileShuffleOverrides;
     std::vector<const DescriptionTileShuffle*> m_TileShuffleOverridesFirstHand;
+    // Turn-start perks of single guilds.
+    const Blueprint* m_EngineersBlueprint = nullptr;
+    const Pickup* m_CoinPickupTemplate = nullptr;
 };

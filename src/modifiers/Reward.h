@@ -1,16 +1,69 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "content/ExpansionUnlockable.h"
 #include "content/Rarity.h"
+#include "core/ResourceStack.h"
+#include "core/Stats.h"
+#include "core/TowerType.h"
+#include "core/TribeBuff.h"
+#include "grid/TileGroup.h"
 
-// A card the player can claim: bonus rewards and relics alike.
+class Ability;
+class Artifact;
+class Encounter;
+class Pickup;
+class Projectile;
+class Slot;
+class Tile;
+class Trap;
+
+// A card the player can claim: bonus rewards and relics alike. m_Class picks the effect; the
+// parameter fields are read only by the classes that name them.
 class Reward : public ExpansionUnlockable {
 public:
     PLATFORM_OBJECT(Reward)
     using ExpansionUnlockable::ExpansionUnlockable;
 
+    enum class Class : std::int32_t {
+        RewardAction,
+        RewardActionAbility,
+        RewardActionBecomeInvincible,
+        RewardActionBlueprint,
+        RewardActionBuffStat,
+        RewardActionBuffStatAddResource,
+        RewardActionBuffTower,
+        RewardActionBuffTribe,
+        RewardActionCreatePickups,
+        RewardActionCreateTile,
+        RewardActionCreateTraps,
+        RewardActionExtendIsle,
+        RewardActionFillPathGaps,
+        RewardActionGrowGround,
+        RewardActionRemoveTilesOfType,
+        RewardActionRemoveTilesOfTypeOnEdge,
+        RewardActionReplaceAllTiles,
+        RewardActionReplaceHandTiles,
+        RewardActionReplaceProjectileGlobal,
+        RewardActionSellBlueprints,
+        RewardActionSetHandSize,
+        RewardActionSpawnSlots,
+        RewardArtifact,
+        RewardEncounter,
+        RewardResource,
+        RewardResourceSet,
+        RewardTileGroup,
+        RewardTileGroupFromTile,
+        RewardTileGroupRandomFromList,
+        RewardTileGroupRandomTower,
+    };
+
+    Class m_Class = Class::RewardAction;
+    std::string m_LocalizedName;
+    std::string m_LocalizedDescription;
     // At most one per run.
     bool m_IsUnique = false;
     Rarity m_Rarity = Rarity::Common;
@@ -18,6 +71,39 @@ public:
     bool m_HasCustomPurchasePrice = false;
     int m_PurchasePrice = 0;
     // For a relic: the artifact class it equips. Only one artifact per class can be worn, so a
-    // relic of a class already worn is never offered.
+    // relic of a class already worn is never offered. Taken from m_ArtifactTemplate.
     std::string m_ArtifactClass;
+
+    // Parameters of the reward classes.
+    const Artifact* m_ArtifactTemplate = nullptr;
+    const Ability* m_Ability = nullptr;
+    const Encounter* m_EncounterTemplate = nullptr;
+    int m_Amount = 1;
+    int m_NumBlueprints = 0;
+    Stats m_Stats;
+    std::vector<ResourceStack> m_ResourceStacks;
+    TowerType m_TowerType = TowerType::None;
+    float m_AddedDamage = 0.0f;
+    int m_AddedAttackTargets = 0;
+    TribeBuff m_TribeBuff;
+    std::vector<const Pickup*> m_PickupTemplates;
+    const Tile* m_TileTemplate = nullptr;
+    bool m_IsOffIsle = false;
+    const Trap* m_TrapTemplate = nullptr;
+    const Tile* m_TilePathTemplate = nullptr;
+    float m_Percentage = 0.1f;
+    const Tile* m_TilesOfType = nullptr;
+    bool m_UsePercentage = false;
+    const Tile* m_ToReplace = nullptr;
+    const Tile* m_ReplaceWith = nullptr;
+    std::vector<const TileGroup*> m_TileGroupTemplates;
+    int m_IndexOffset = 0;
+    const Projectile* m_ProjectileTemplate = nullptr;
+    const Slot* m_SlotTemplate = nullptr;
+    // Tile-group rewards.
+    const TileGroup* m_TileGroupTemplate = nullptr;
+    const TileGroup* m_EmptyTileGroupTemplate = nullptr;
+    std::vector<const TileGroup*> m_TileGroups;
+    bool m_UseSeed = false;
+    TileGroup::Category m_Category = TileGroup::Category::Tower;
 };

@@ -29,7 +29,7 @@ TEST(ContentCheckTest, TheFixtureAndTheShippedContentPass) {
     ContentCatalogue fixture;
     const ContentErrors errors = LoadFrom(ContentFixture(), fixture);
     EXPECT_TRUE(errors.empty()) << Describe(errors);
-    EXPECT_EQ(fixture.m_TileGroups.GetTemplates().size(), 5u);
+    EXPECT_EQ(fixture.m_TileGroups.GetTemplates().size(), 6u);
 
     ContentCatalogue shipped;
     ContentErrors shippedErrors;
@@ -89,7 +89,8 @@ const BrokenCase kBrokenCases[] = {
      "slots.json", "\"High\"", "m_RandomWieght", "unknown field"},
     {"duplicate name",
      [](ContentFixture& a_Content) {
-         a_Content["rewards.json"].push_back({{"name", "Purse"}, {"m_Rarity", "Rare"}});
+         a_Content["rewards.json"].push_back(
+             {{"name", "Purse"}, {"m_Class", "RewardResource"}, {"m_Rarity", "Rare"}});
      },
      "rewards.json", "\"Purse\"", "name", "another reward already has this name"},
     {"one name for a reward and a relic",
@@ -99,7 +100,9 @@ const BrokenCase kBrokenCases[] = {
      },
      "relics.json", "\"Purse\"", "name", "a reward in rewards.json already has this name"},
     {"entry without a name",
-     [](ContentFixture& a_Content) { a_Content["enemies.json"].push_back({{"m_WaveCost", 2}}); },
+     [](ContentFixture& a_Content) {
+         a_Content["enemies.json"].push_back({{"m_WaveCost", 2}});
+     },
      "enemies.json", "[1]", "name", "missing field"},
     {"empty list a pick is made from",
      [](ContentFixture& a_Content) {
@@ -133,7 +136,9 @@ const BrokenCase kBrokenCases[] = {
      "leaves no category of tile shuffle \"Mix\""},
     {"two guilds of one type",
      [](ContentFixture& a_Content) {
-         a_Content["guilds.json"].push_back({{"name", "Second"}, {"m_GuildType", "Founders"}});
+         platform::Json second = a_Content["guilds.json"][0];
+         second["name"] = "Second";
+         a_Content["guilds.json"].push_back(second);
      },
      "guilds.json", "\"Second\"", "m_GuildType", "Founders is already given by \"Founders\""},
     {"no base game",

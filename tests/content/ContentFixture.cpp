@@ -28,18 +28,46 @@ ContentFixture::ContentFixture() {
          "m_ContentBonusRewards": ["Purse"], "m_ContentRelics": ["Bell"],
          "m_ContentEncounters": ["Crate"], "m_ContentEnemies": ["Crab"]},
         {"name": "Coast", "m_Type": "Archery", "m_NumWaves": 12}])");
-    m_Files["guilds.json"] = Parse(R"([{"name": "Founders", "m_GuildType": "Founders"}])");
+    m_Files["guilds.json"] = Parse(R"([{"name": "Founders", "m_GuildType": "Founders",
+        "m_StartTileGroupTemplate": "Quay", "m_StartGroundLookupTexture": [".#.", "###"]}])");
+    m_Files["tiles.json"] = Parse(R"([
+        {"name": "Bow", "m_Class": "TileTower", "m_TowerType": "Arrow"},
+        {"name": "Road", "m_Class": "TilePath", "m_ConnectorTop": true, "m_ConnectorBottom": true},
+        {"name": "Crystal", "m_Class": "TilePathStartPoint", "m_ConnectorTop": true},
+        {"name": "Flag", "m_Class": "TileFlag"},
+        {"name": "Spikes", "m_Class": "TileTrap"},
+        {"name": "Hut", "m_Class": "TileGarden"}])");
     m_Files["tile-groups.json"] = Parse(R"([
-        {"name": "Post", "m_Rarity": "Common", "m_Category": "Tower"},
-        {"name": "Lane", "m_Rarity": "Common", "m_Category": "Road"},
-        {"name": "Pennant", "m_Rarity": "Common", "m_Category": "Flag"},
-        {"name": "Pit", "m_Rarity": "Rare", "m_Category": "Trap"},
-        {"name": "Hut", "m_Rarity": "Common", "m_Category": "Other"}])");
-    m_Files["rewards.json"] = Parse(R"([{"name": "Purse", "m_Rarity": "Common"}])");
-    m_Files["relics.json"] = Parse(R"([{"name": "Bell", "m_Rarity": "Common"}])");
-    m_Files["encounters.json"] = Parse(R"([{"name": "Crate", "m_Category": "Treasure"}])");
+        {"name": "Post", "m_Rarity": "Common", "m_Category": "Tower", "m_Tiles": [{"m_Tile": "Bow"}]},
+        {"name": "Lane", "m_Rarity": "Common", "m_Category": "Road", "m_Tiles": [{"m_Tile": "Road"}]},
+        {"name": "Pennant", "m_Rarity": "Common", "m_Category": "Flag",
+         "m_Tiles": [{"m_Tile": "Flag"}]},
+        {"name": "Pit", "m_Rarity": "Rare", "m_Category": "Trap", "m_Tiles": [{"m_Tile": "Spikes"}]},
+        {"name": "Hut", "m_Rarity": "Common", "m_Category": "Other", "m_Tiles": [{"m_Tile": "Hut"}]},
+        {"name": "Quay", "m_Rarity": "Common", "m_Category": "Road",
+         "m_Tiles": [{"m_Tile": "Crystal"}, {"m_Tile": "Road", "m_Offset": [0, 1]}],
+         "m_Paths": [{"m_StartDirection": [0, 1]}]}])");
+    m_Files["artifacts.json"] =
+        Parse(R"([{"name": "Ring", "m_Class": "ArtifactDuplicateDestroyedTiles"}])");
+    m_Files["rewards.json"] =
+        Parse(R"([{"name": "Purse", "m_Class": "RewardResource", "m_Rarity": "Common"}])");
+    m_Files["relics.json"] = Parse(R"([
+        {"name": "Bell", "m_Class": "RewardArtifact", "m_Rarity": "Common", "m_ArtifactTemplate": "Ring"}])");
+    m_Files["encounters.json"] = Parse(R"([
+        {"name": "Crate", "m_Class": "EncounterSpawnTreasureChest", "m_Category": "Treasure"}])");
     m_Files["challenges.json"] = Parse(R"([
-        {"name": "Winds", "m_Type": "Positive"}, {"name": "Fog", "m_Type": "Negative"}])");
+        {"name": "Winds", "m_Class": "ChallengeAddStartingResources", "m_Type": "Positive"},
+        {"name": "Fog", "m_Class": "ChallengeIncreaseEnemyHealth", "m_Type": "Negative"}])");
+    m_Files["pickups.json"] = Parse("[]");
+    m_Files["blueprints.json"] = Parse("[]");
+    m_Files["abilities.json"] = Parse("[]");
+    m_Files["achievements.json"] = Parse("[]");
+    m_Files["game-modes.json"] = Parse(R"([
+        {"name": "Campaign", "m_Type": "Campaign"}, {"name": "Gauntlet", "m_Type": "Gauntlet"},
+        {"name": "Daily", "m_Type": "Daily"}])");
+    m_Files["game-modes-endless.json"] = Parse(R"([
+        {"name": "Endless", "m_Type": "Endless", "m_Lanes": "Multi"},
+        {"name": "Endless Single", "m_Type": "EndlessSingleLane"}])");
     m_Files["enemies.json"] = Parse(R"([{"name": "Crab", "m_WaveCost": 1}])");
     m_Files["slots.json"] = Parse(R"([{"name": "High", "m_Type": "HighGround"}])");
     m_Files["catalogue.json"] = Parse(R"({
@@ -52,7 +80,7 @@ ContentFixture::ContentFixture() {
 
 void ContentFixture::WriteTo(const std::string& a_Folder) const {
     for (const auto& [file, json] : m_Files) {
-        ASSERT_TRUE(platform::FileSystem::WriteFileAtomic(platform::DataFolder::Join(a_Folder, file),
-                                                          platform::DumpJson(json)));
+        ASSERT_TRUE(platform::FileSystem::WriteFileAtomic(
+            platform::DataFolder::Join(a_Folder, file), platform::DumpJson(json)));
     }
 }

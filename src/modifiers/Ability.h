@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Object.h"
+
+class Tile;
+class TileGroup;
+
+// An activatable power paid with mana; a run holds at most one.
+class Ability : public platform::Object {
+public:
+    PLATFORM_OBJECT(Ability)
+    using Object::Object;
+
+    enum class Class : std::int32_t {
+        Ability,
+        AbilityCreateTemporaryTiles,
+        AbilityKillRandomEnemies,
+        AbilityDuplicateHandReward,
+        AbilityReroll,
+        AbilitySpawnTreasure,
+        AbilitySwitchHand,
+    };
+    enum class Availability : std::int32_t { Placement = 0, Wave = 1 };
+
+    Class m_Class = Class::Ability;
+    // Localisation keys; the description also describes the reward that grants the ability.
+    std::string m_Title;
+    std::string m_Description;
+    int m_ManaCost = 0;
+    // The phases in which its button can be used.
+    std::vector<Availability> m_Availabilities;
+    const Tile* m_TileToSpawn = nullptr;
+    int m_Amount = 1;
+    const TileGroup* m_TileGroupTemplate = nullptr;
+};

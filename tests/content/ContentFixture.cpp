@@ -70,6 +70,20 @@ ContentFixture::ContentFixture() {
         {"name": "Endless Single", "m_Type": "EndlessSingleLane"}])");
     m_Files["enemies.json"] = Parse(R"([{"name": "Crab", "m_WaveCost": 1}])");
     m_Files["slots.json"] = Parse(R"([{"name": "High", "m_Type": "HighGround"}])");
+    m_Files["debuffs.json"] = Parse(R"([{"name": "Slow", "m_Type": "Ice", "m_Duration": 1}])");
+    m_Files["ranges.json"] = Parse(R"([
+        {"name": "Near", "m_IncludedPositions": [[0, 1]], "m_RangeUpgrade": "Far"},
+        {"name": "Far", "m_Class": "RangeCompound", "m_IncludedPositions": [[0, 1], [0, 2]]}])");
+    m_Files["projectiles.json"] = Parse(R"([
+        {"name": "Dart", "m_Class": "ProjectileHoming", "m_DebuffToApply": "Slow"}])");
+    m_Files["towers.json"] = Parse(R"([
+        {"name": "Bow", "m_Class": "TileTowerProjectile", "m_Type": "Arrow",
+         "m_RangeTemplate": "Near"}])");
+    m_Files["tower-stats.json"] = Parse(R"([
+        {"name": "Arrow Stats", "m_Type": "Arrow", "m_Projectile": "Dart", "m_Range": "Near"}])");
+    m_Files["traps.json"] = Parse(R"([{"name": "Spikes", "m_Class": "TrapSpikes"}])");
+    m_Files["waves.json"] = Parse(R"([{"name": "Tides", "m_LinkedAsset": "tides.csv"}])");
+    m_Texts["tides.csv"] = "age,budget\n1,2\n2,3\n";
     m_Files["catalogue.json"] = Parse(R"({
         "m_TileShuffleDescriptions": ["Mix"], "m_TileShuffleDescriptionsFirstHand": ["Mix"],
         "m_FallbackTileTowers": "Post", "m_FallbackTilePaths": "Lane",
@@ -82,5 +96,41 @@ void ContentFixture::WriteTo(const std::string& a_Folder) const {
     for (const auto& [file, json] : m_Files) {
         ASSERT_TRUE(platform::FileSystem::WriteFileAtomic(
             platform::DataFolder::Join(a_Folder, file), platform::DumpJson(json)));
+    }
+    for (const auto& [file, text] : m_Texts) {
+        ASSERT_TRUE(platform::FileSystem::WriteFileAtomic(
+            platform::DataFolder::Join(a_Folder, file), text));
+    }
+}
+
+ContentErrors LoadFixture(const ContentFixture& a_Fixture, ContentCatalogue& a_Catalogue) {
+    platform::ScopedDataFolder folder;
+    a_Fixture.WriteTo(folder.GetPath());
+    ContentErrors errors;
+    a_Catalogue.Load(folder.GetPath(), errors);
+    return errors;
+}
+
+std::string DescribeErrors(const ContentErrors& a_Errors) {
+    std::string text;
+    for (const ContentError& error : a_Errors) {
+        text += error.ToString() + "\n";
+    }
+    return text;
+}
+
+void ExpectEachReportedWhereItIs(std::span<const BrokenContent> a_Cases) {
+    for (const BrokenContent& broken : a_Cases) {
+        SCOPED_TRACE(broken.m_What);
+        ContentFixture content;
+        broken.m_Break(content);
+        ContentCatalogue catalogue;
+        const ContentErrors errors = LoadFixture(content, catalogue);
+        ASSERT_EQ(errors.size(), 1u) << DescribeErrors(errors);
+        EXPECT_EQ(errors[0].m_File, broken.m_File);
+        EXPECT_EQ(errors[0].m_Entry, broken.m_Entry);
+        EXPECT_EQ(errors[0].m_Field, broken.m_Field);
+        EXPECT_NE(errors[0].m_Problem.find(broken.m_Problem), std::string::npos)
+            << errors[0].m_Problem;
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <span>
 #include <string>
 
+#include "content/ContentCatalogue.h"
 #include "platform/Json.h"
 
 // The smallest content set the checker passes: one entry or two per family, each name short.
@@ -12,11 +15,35 @@ public:
     ContentFixture();
 
     platform::Json& operator[](const std::string& a_File) { return m_Files.at(a_File); }
-    void Remove(const std::string& a_File) { m_Files.erase(a_File); }
+    // Files that are not JSON, such as budget sheets.
+    std::string& Text(const std::string& a_File) { return m_Texts[a_File]; }
+    void Remove(const std::string& a_File) {
+        m_Files.erase(a_File);
+        m_Texts.erase(a_File);
+    }
 
     // Writes every file into a_Folder.
     void WriteTo(const std::string& a_Folder) const;
 
 private:
     std::map<std::string, platform::Json> m_Files;
+    std::map<std::string, std::string> m_Texts;
 };
+
+// Writes a_Fixture to a fresh folder and loads it into a_Catalogue.
+ContentErrors LoadFixture(const ContentFixture& a_Fixture, ContentCatalogue& a_Catalogue);
+// One line per error, for failure messages.
+std::string DescribeErrors(const ContentErrors& a_Errors);
+
+// One broken thing in the fixture, and where its one error must point.
+struct BrokenContent {
+    const char* m_What;
+    std::function<void(ContentFixture&)> m_Break;
+    const char* m_File;
+    const char* m_Entry;
+    const char* m_Field;
+    const char* m_Problem;
+};
+
+// Breaks a fresh fixture once per case and checks the single error it gives.
+void ExpectEachReportedWhereItIs(std::span<const BrokenContent> a_Cases);

@@ -29,6 +29,9 @@ struct TowerStats {
     const Projectile* m_Projectile = nullptr;
     const Range* m_Range = nullptr;
 
+    // The type with the names of its templates; a name is empty where there is no template.
+    SaveData GetSaveData() const;
+
     friend bool operator==(const TowerStats&, const TowerStats&) = default;
     // The templates are written by name in the run save, beside the record.
     PLATFORM_JSON_FIELDS(TowerStats, m_Type, m_Damage, m_AttakCooldown, m_NumAttackTargets)

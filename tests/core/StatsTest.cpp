@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/Projectile.h"
+#include "combat/Range.h"
 #include "core/ResourceStack.h"
 #include "core/StatsManager.h"
 #include "platform/Json.h"
@@ -106,7 +108,14 @@ TEST(StatsTest, RecordsOfTheRunSaveReadBackTheSame) {
     ASSERT_TRUE(platform::FromJson(platform::ToJson(buff), readBuff));
     EXPECT_EQ(readBuff, buff);
 
-    const TowerStats::SaveData saved{TowerType::Mortar, "RangeLarge", "ShellHeavy"};
+    const Projectile shell("ShellHeavy");
+    TowerStats mortar{.m_Type = TowerType::Mortar, .m_Projectile = &shell};
+    EXPECT_EQ(mortar.GetSaveData(), (TowerStats::SaveData{TowerType::Mortar, "", "ShellHeavy"}))
+        << "no range template, no name";
+    const Range range("RangeLarge");
+    mortar.m_Range = &range;
+    const TowerStats::SaveData saved = mortar.GetSaveData();
+    EXPECT_EQ(saved.m_SavedRangeTemplateName, "RangeLarge");
     TowerStats::SaveData readSaved;
     ASSERT_TRUE(platform::FromJson(platform::ToJson(saved), readSaved));
     EXPECT_EQ(readSaved, saved);

@@ -1,5 +1,8 @@
 #include "persistence/InventoryManager.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "generation/GenerationManager.h"
 #include "persistence/Ticks.h"
 #include "platform/DataFolder.h"
@@ -116,6 +119,12 @@ bool InventoryManager::LoadPreferences() {
         return false;
     }
     const std::string text = store.GetString(kPreferencesKey);
+    if (std::all_of(text.begin(), text.end(),
+                    [](unsigned char a_Char) { return std::isspace(a_Char); })) {
+        // Nothing the player had is in it, so the defaults may go over it.
+        platform::Log::Debug("the preference entry is empty; keeping the defaults");
+        return false;
+    }
     std::string problem;
     try {
         const platform::JsonResult result = platform::FromJsonText(text, m_PreferencesSaveData);

@@ -184,6 +184,14 @@ TEST_F(InventoryTest, DamagedPreferenceEntryIsKeptBesideTheDefaults) {
     EXPECT_EQ(Inventory().m_PreferencesSaveData, PreferencesSaveData{});
 }
 
+TEST_F(InventoryTest, EmptyPreferenceEntryGetsTheDefaults) {
+    PreferenceStore::Get().SetString("Preferences", " \n");
+    Inventory().OnCreated();
+    EXPECT_EQ(PreferencesEntry(), platform::ToJsonText(PreferencesSaveData{}));
+    EXPECT_FALSE(PreferenceStore::Get().HasKey("Preferences.bad"));
+    EXPECT_EQ(m_Log.Count("damaged"), 0);
+}
+
 TEST_F(InventoryTest, ResetLeavesFreshProgressAndKeepsTheStatistics) {
     Inventory().OnCreated();
     FillEveryField(Inventory());

@@ -1,31 +1,14 @@
 #include "content/ContentChecks.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 
+#include "content/ContentCheckHelpers.h"
 #include "content/ContentChecksBoard.h"
+#include "content/ContentChecksCombat.h"
 #include "content/ContentEnums.h"
 
 namespace {
-
-std::string Quoted(const std::string& a_Name) { return "\"" + a_Name + "\""; }
-
-// Two entries of one family that the game picks by type: only the first would ever be found.
-template <class T, class TypeOf>
-void CheckDistinctTypes(const ContentFamily<T>& a_Family, const char* a_Field, TypeOf a_TypeOf,
-                        ContentErrors& a_Errors) {
-    std::map<int, std::string> seen;
-    for (const auto& item : a_Family.GetTemplates()) {
-        const auto type = a_TypeOf(*item);
-        const auto [found, added] = seen.emplace(static_cast<int>(type), item->GetName());
-        if (!added) {
-            a_Errors.push_back({a_Family.GetFile(), Quoted(item->GetName()), a_Field,
-                                std::string(GetEnumName(type)) + " is already given by " +
-                                    Quoted(found->second)});
-        }
-    }
-}
 
 void CheckRarities(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
     const auto& rarities = a_All.m_Rarities.GetTemplates();
@@ -35,20 +18,22 @@ void CheckRarities(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
         return;
     }
     CheckDistinctTypes(
-        a_All.m_Rarities, "m_Rarity", [](const DescriptionRarity& a_Item) { return a_Item.m_Rarity; },
-        a_Errors);
+        a_All.m_Rarities, "m_Rarity",
+        [](const DescriptionRarity& a_Item) { return a_Item.m_Rarity; }, a_Errors);
     const bool anyCopies = std::any_of(rarities.begin(), rarities.end(), [](const auto& a_Item) {
         return a_Item->m_NumCopiesPerBag > 0;
     });
     if (!anyCopies) {
-        a_Errors.push_back({file, {}, "m_NumCopiesPerBag",
+        a_Errors.push_back({file,
+                            {},
+                            "m_NumCopiesPerBag",
                             "no rarity puts a copy into the rarity bags, so no tile can be dealt"});
     }
     const bool anyChance = std::any_of(rarities.begin(), rarities.end(),
                                        [](const auto& a_Item) { return a_Item->m_Chance > 0.0f; });
     if (!anyChance) {
-        a_Errors.push_back({file, {}, "m_Chance",
-                            "no rarity has a positive chance, so no reward can be dealt"});
+        a_Errors.push_back(
+            {file, {}, "m_Chance", "no rarity has a positive chance, so no reward can be dealt"});
     }
 }
 
@@ -61,7 +46,9 @@ void CheckCampaigns(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
         return [a_Type](const auto& a_Item) { return a_Item->m_Type == a_Type; };
     };
     if (std::none_of(campaigns.begin(), campaigns.end(), isType(Campaign::Type::BaseGame))) {
-        a_Errors.push_back({a_All.m_Campaigns.GetFile(), {}, "m_Type",
+        a_Errors.push_back({a_All.m_Campaigns.GetFile(),
+                            {},
+                            "m_Type",
                             "no campaign of type BaseGame: the base game is missing"});
     }
     const bool anyDaily = std::any_of(campaigns.begin(), campaigns.end(), [](const auto& a_Item) {
@@ -69,7 +56,9 @@ void CheckCampaigns(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
                a_Item->m_Type != Campaign::Type::TrainingGrounds;
     });
     if (!anyDaily) {
-        a_Errors.push_back({a_All.m_Campaigns.GetFile(), {}, "m_Type",
+        a_Errors.push_back({a_All.m_Campaigns.GetFile(),
+                            {},
+                            "m_Type",
                             "no campaign besides the base game and the training grounds, so "
                             "there is none for the daily run"});
     }
@@ -93,7 +82,9 @@ void CheckGuilds(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
         a_Errors);
     if (std::none_of(guilds.begin(), guilds.end(),
                      [](const auto& a_Item) { return a_Item->m_CanBeSelectedByPlayer; })) {
-        a_Errors.push_back({file, {}, "m_CanBeSelectedByPlayer",
+        a_Errors.push_back({file,
+                            {},
+                            "m_CanBeSelectedByPlayer",
                             "no guild can be selected, so there is none for the daily run"});
     }
     const CatalogueSettings& settings = a_All.m_Settings;
@@ -101,7 +92,8 @@ void CheckGuilds(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
         const std::string entry = Quoted(guild->GetName());
         std::vector<const DescriptionTileShuffle*> used;
         if (guild->m_UseTileShuffleOverride) {
-            for (const char* field : {"m_TileShuffleOverrides", "m_TileShuffleOverridesFirstHand"}) {
+            for (const char* field :
+                 {"m_TileShuffleOverrides", "m_TileShuffleOverridesFirstHand"}) {
                 const auto& list = std::string(field) == "m_TileShuffleOverrides"
                                        ? guild->m_TileShuffleOverrides
                                        : guild->m_TileShuffleOverridesFirstHand;
@@ -139,14 +131,15 @@ void CheckSettings(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
         {"m_FallbackTileFlags", settings.m_FallbackTileFlags},
         {"m_FallbackTileTraps", settings.m_FallbackTileTraps},
         {"m_FallbackTileOther", settings.m_FallbackTileOther}};
-    const TileGroup::Category categories[] = {TileGroup::Category::Tower,
-                                              TileGroup::Category::Road, TileGroup::Category::Flag,
-                                              TileGroup::Category::Trap,
+    const TileGroup::Category categories[] = {TileGroup::Category::Tower, TileGroup::Category::Road,
+                                              TileGroup::Category::Flag, TileGroup::Category::Trap,
                                               TileGroup::Category::Other};
     for (std::size_t i = 0; i < std::size(fallbacks); ++i) {
         const TileGroup* fallback = fallbacks[i].second;
         if (fallback && fallback->m_Category != categories[i]) {
-            a_Errors.push_back({ContentCatalogue::kSettingsFile, {}, fallbacks[i].first,
+            a_Errors.push_back({ContentCatalogue::kSettingsFile,
+                                {},
+                                fallbacks[i].first,
                                 Quoted(fallback->GetName()) + " is a " +
                                     std::string(GetEnumName(fallback->m_Category)) +
                                     " tile group, but it stands in for the " +
@@ -160,7 +153,8 @@ void CheckSettings(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
     for (Challenge::Type type : {Challenge::Type::Positive, Challenge::Type::Negative}) {
         if (std::none_of(pool.begin(), pool.end(),
                          [type](const Challenge* a_Item) { return a_Item->m_Type == type; })) {
-            a_Errors.push_back({ContentCatalogue::kSettingsFile, {},
+            a_Errors.push_back({ContentCatalogue::kSettingsFile,
+                                {},
                                 "m_DailyModeModifierChallengeTemplates",
                                 "holds no " + std::string(GetEnumName(type)) +
                                     " challenge, but the daily pair takes one of each type"});
@@ -172,9 +166,9 @@ void CheckSettings(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
 void CheckRewardNames(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
     for (const auto& relic : a_All.m_Relics.GetTemplates()) {
         if (!relic->GetName().empty() && a_All.m_Rewards.Find(relic->GetName())) {
-            a_Errors.push_back({a_All.m_Relics.GetFile(), Quoted(relic->GetName()), "name",
-                                "a reward in " + a_All.m_Rewards.GetFile() +
-                                    " already has this name"});
+            a_Errors.push_back(
+                {a_All.m_Relics.GetFile(), Quoted(relic->GetName()), "name",
+                 "a reward in " + a_All.m_Rewards.GetFile() + " already has this name"});
         }
     }
 }
@@ -188,4 +182,5 @@ void CheckCatalogue(const ContentCatalogue& a_Catalogue, ContentErrors& a_Errors
     CheckSettings(a_Catalogue, a_Errors);
     CheckRewardNames(a_Catalogue, a_Errors);
     CheckBoard(a_Catalogue, a_Errors);
+    CheckCombat(a_Catalogue, a_Errors);
 }

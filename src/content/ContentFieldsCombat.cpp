@@ -140,7 +140,7 @@ void ReadFields(EntryReader& a_Reader, TowerStatsTemplate& a_Stats, const Conten
     a_Reader.Field("m_Type", stats.m_Type, kRequired);
     a_Reader.Field("m_Damage", stats.m_Damage, kCount);
     a_Reader.Field("m_AttakCooldown", stats.m_AttakCooldown, kPositive);
-    a_Reader.Field("m_NumAttackTargets", stats.m_NumAttackTargets, kCount);
+    a_Reader.Field("m_NumAttackTargets", stats.m_NumAttackTargets, FieldRule{}.AtLeast(1));
     // Every tower in play fires its type's projectile and spawns its type's range.
     a_Reader.Reference("m_Projectile", stats.m_Projectile, a_All.m_Projectiles, kRequired);
     a_Reader.Reference("m_Range", stats.m_Range, a_All.m_Ranges, kRequired);

@@ -12,6 +12,13 @@
 #include "content/ContentError.h"
 #include "platform/Json.h"
 
+// "a rarity", "an enemy class".
+inline std::string WithArticle(std::string_view a_Kind) {
+    const bool vowel =
+        !a_Kind.empty() && std::string_view("aeiou").find(a_Kind[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(a_Kind);
+}
+
 // What a field must hold beyond its type.
 struct FieldRule {
     bool m_Required = false;
@@ -163,14 +170,13 @@ private:
                    const FieldRule&) {
         if (!a_Json.is_string()) {
             WrongType(a_Name, a_Json,
-                      std::string("a ") + std::string(EnumNames<E>::kKind) + " name (" +
-                          ListEnumNames<E>() + ")");
+                      WithArticle(EnumNames<E>::kKind) + " name (" + ListEnumNames<E>() + ")");
             return false;
         }
         const std::optional<E> value = ParseEnumName<E>(a_Json.get<std::string>());
         if (!value) {
-            Error(a_Name, "\"" + a_Json.get<std::string>() + "\" is not a " +
-                              std::string(EnumNames<E>::kKind) + " (expected one of " +
+            Error(a_Name, "\"" + a_Json.get<std::string>() + "\" is not " +
+                              WithArticle(EnumNames<E>::kKind) + " (expected one of " +
                               ListEnumNames<E>() + ")");
             return false;
         }

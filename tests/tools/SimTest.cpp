@@ -7,6 +7,9 @@
 #include <sstream>
 #include <string>
 
+#include "content/ContentFixture.h"
+#include "platform/DataFolder.h"
+
 namespace {
 
 struct SimResult {
@@ -87,6 +90,32 @@ TEST(SimTest, DemoShowsTheDailySeedAndEveryStream) {
         EXPECT_NE(run.m_Out.find(part), std::string::npos) << part << "\n" << run.m_Out;
     }
     EXPECT_EQ(RunSim("demo --seed 20250314").m_Out, run.m_Out);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SimTest, ContentCheckPassesTheShippedContent) {
+    const SimResult run = RunSim("content check");
+    EXPECT_EQ(run.m_ExitCode, 0) << run.m_Out;
+    EXPECT_EQ(run.m_Out.rfind("content ok: ", 0), 0u) << run.m_Out;
+}
+
+TEST(SimTest, ContentCheckNamesEachFaultAndExitsWithOne) {
+    ContentFixture content;
+    content["enemies.json"][0]["m_WaveCost"] = 0;
+    content.Remove("waves.json");
+    platform::ScopedDataFolder folder;
+    content.WriteTo(folder.GetPath());
+    const SimResult run = RunSim("content check --data '" + folder.GetPath() + "'");
+    EXPECT_EQ(run.m_ExitCode, 1);
+    EXPECT_NE(run.m_Out.find("enemies.json: entry \"Crab\": m_WaveCost: value 0 is below the "
+                             "minimum 1\n"),
+              std::string::npos)
+        << run.m_Out;
+    EXPECT_NE(run.m_Out.find("waves.json: the file is missing"), std::string::npos) << run.m_Out;
+    EXPECT_NE(run.m_Out.find(" errors in "), std::string::npos) << run.m_Out;
 }
 
 }  // namespace

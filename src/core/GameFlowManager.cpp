@@ -35,6 +35,34 @@ GameFlowManager::GameFlowManager()
       m_GameModeEndlessSingle(MakeMode<DescriptionGameModeEndless>(
           "EndlessSingleLane", Mode::EndlessSingleLane, Lanes::Single)) {}
 
+void GameFlowManager::SetGameModeDescriptions(
+    const std::vector<const DescriptionGameMode*>& a_Descriptions,
+    const std::shared_ptr<const void>& a_Owner) {
+    for (const DescriptionGameMode* description : a_Descriptions) {
+        if (!description) {
+            continue;
+        }
+        std::shared_ptr<const DescriptionGameMode> shared(a_Owner, description);
+        switch (description->m_Type) {
+            case Mode::Campaign:
+                m_GameModeCampaign = shared;
+                break;
+            case Mode::Gauntlet:
+                m_GameModeGauntlet = shared;
+                break;
+            case Mode::Daily:
+                m_GameModeDaily = shared;
+                break;
+            case Mode::Endless:
+            case Mode::EndlessSingleLane:
+                (description->m_Lanes == Lanes::Single ? m_GameModeEndlessSingle
+                                                       : m_GameModeEndless) = shared;
+                break;
+        }
+    }
+    SyncRunContext();
+}
+
 void GameFlowManager::OnCreated() {
     InventoryManager& inventory = InventoryManager::Instance();
     inventory.OnCreated();

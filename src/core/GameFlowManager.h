@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "content/Campaign.h"
 #include "core/DescriptionGameMode.h"
@@ -31,6 +32,11 @@ public:
     // Fixed, whatever the template says.
     int m_NumWavesToUnlockGuilds = 30;
     int m_NumWavesToUnlockCampaigns = 35;
+
+    // Takes each mode's description from the loaded content; a mode without one keeps its own.
+    // a_Owner keeps the descriptions alive.
+    void SetGameModeDescriptions(const std::vector<const DescriptionGameMode*>& a_Descriptions,
+                                 const std::shared_ptr<const void>& a_Owner);
 
     // Loads the save files and preferences and sets up the managers of the menus.
     void OnCreated();

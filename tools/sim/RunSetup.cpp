@@ -2,9 +2,11 @@
 
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "content/ContentCatalogue.h"
 #include "content/ContentManager.h"
+#include "core/GameFlowManager.h"
 
 bool LoadSimContent(const std::string& a_Folder) {
     auto catalogue = std::make_shared<ContentCatalogue>();
@@ -15,6 +17,14 @@ bool LoadSimContent(const std::string& a_Folder) {
                   << " content problem(s), the first: " << errors.front().ToString() << '\n';
     }
     ContentManager::Instance().SetCatalogue(catalogue);
+    std::vector<const DescriptionGameMode*> modes;
+    for (const DescriptionGameMode* mode : catalogue->m_GameModes.GetList()) {
+        modes.push_back(mode);
+    }
+    for (const DescriptionGameModeEndless* mode : catalogue->m_EndlessGameModes.GetList()) {
+        modes.push_back(mode);
+    }
+    GameFlowManager::Instance().SetGameModeDescriptions(modes, catalogue);
     return errors.empty();
 }
 

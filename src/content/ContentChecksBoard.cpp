@@ -75,8 +75,9 @@ void CheckTileGroups(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
         for (const TileGroup::PathMarker& marker : group->m_Paths) {
             const auto onRoad = std::any_of(
                 group->m_Tiles.begin(), group->m_Tiles.end(), [&](const auto& a_Placement) {
-                    return a_Placement.m_Offset == marker.m_Offset && a_Placement.m_Tile &&
-                           a_Placement.m_Tile->IsRoad();
+                    // A tile that could not be named is reported already.
+                    return a_Placement.m_Offset == marker.m_Offset &&
+                           (!a_Placement.m_Tile || a_Placement.m_Tile->IsRoad());
                 });
             if (!onRoad) {
                 a_Errors.push_back({file, Quoted(group->GetName()), "m_Paths",
@@ -125,8 +126,14 @@ void CheckPlayedGroups(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
             }
         }
         const ShapeTexture& shape = guild->m_StartGroundLookupTexture;
-        if (std::none_of(shape.m_Pixels.begin(), shape.m_Pixels.end(),
-                         [](bool a_P) { return a_P; })) {
+        // A picture the reader refused is reported already.
+        const bool refused =
+            std::any_of(a_Errors.begin(), a_Errors.end(), [&](const ContentError& a_Error) {
+                return a_Error.m_File == guilds && a_Error.m_Entry == entry &&
+                       a_Error.m_Field == "m_StartGroundLookupTexture";
+            });
+        if (!refused && std::none_of(shape.m_Pixels.begin(), shape.m_Pixels.end(),
+                                     [](bool a_P) { return a_P; })) {
             a_Errors.push_back({guilds, entry, "m_StartGroundLookupTexture",
                                 "no ground: the run would start in the sea"});
         }
@@ -139,6 +146,34 @@ void CheckPlayedGroups(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
           std::pair{"m_FallbackTileTraps", settings.m_FallbackTileTraps},
           std::pair{"m_FallbackTileOther", settings.m_FallbackTileOther}}) {
         needTiles(ContentCatalogue::kSettingsFile, {}, field, group);
+    }
+}
+
+// A tower or trap tile stands for its combat template.
+void CheckCombatTiles(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
+    const std::string& file = a_All.m_Tiles.GetFile();
+    for (const auto& tile : a_All.m_Tiles.GetTemplates()) {
+        const std::string entry = Quoted(tile->GetName());
+        if (tile->m_Class == Tile::Class::TileTower) {
+            if (!tile->m_TowerTemplate) {
+                a_Errors.push_back({file, entry, "m_TowerTemplate",
+                                    "a tower tile names the tower it attacks with"});
+            } else if (tile->m_TowerTemplate->m_Type != TowerType::None &&
+                       tile->m_TowerTemplate->m_Type != tile->m_TowerType) {
+                a_Errors.push_back({file, entry, "m_TowerType",
+                                    std::string(GetEnumName(tile->m_TowerType)) + ", but tower " +
+                                        Quoted(tile->m_TowerTemplate->GetName()) + " is of type " +
+                                        std::string(GetEnumName(tile->m_TowerTemplate->m_Type))});
+            }
+        } else if (tile->m_Class == Tile::Class::TileTrap) {
+            if (!tile->m_TrapTemplate) {
+                a_Errors.push_back(
+                    {file, entry, "m_TrapTemplate", "a trap tile names the trap it lays"});
+            }
+        } else if (tile->m_Class == Tile::Class::TileFlag && !tile->m_RangeTemplate) {
+            a_Errors.push_back(
+                {file, entry, "m_RangeTemplate", "a flag names the range of ground it raises"});
+        }
     }
 }
 
@@ -221,6 +256,7 @@ void CheckAchievements(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
 void CheckBoard(const ContentCatalogue& a_Catalogue, ContentErrors& a_Errors) {
     CheckTileGroups(a_Catalogue, a_Errors);
     CheckPlayedGroups(a_Catalogue, a_Errors);
+    CheckCombatTiles(a_Catalogue, a_Errors);
     CheckRelics(a_Catalogue, a_Errors);
     CheckRandomLists(a_Catalogue, a_Errors);
     CheckGameModes(a_Catalogue, a_Errors);

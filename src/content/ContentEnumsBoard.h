@@ -73,9 +73,6 @@ CONTENT_ENUM_NAMES(
     {"TileStoneMason", Tile::Class::TileStoneMason},
     {"TileUniversity", Tile::Class::TileUniversity}, {"TileWater", Tile::Class::TileWater},
     {"TileWell", Tile::Class::TileWell})
-CONTENT_ENUM_NAMES(Tile::TargetingMode, "targeting mode",
-                   {"LowestHealth", Tile::TargetingMode::LowestHealth},
-                   {"HighestHealth", Tile::TargetingMode::HighestHealth})
 CONTENT_ENUM_NAMES(Pickup::Class, "pickup class", {"Pickup", Pickup::Class::Pickup},
                    {"PickupCurrency", Pickup::Class::PickupCurrency},
                    {"PickupCurrencyFromIncome", Pickup::Class::PickupCurrencyFromIncome},

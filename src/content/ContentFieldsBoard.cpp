@@ -153,6 +153,7 @@ void ReadGameModeFields(EntryReader& a_Reader, DescriptionGameMode& a_Mode,
                         const ContentCatalogue& a_All) {
     a_Reader.Field("m_LocalizedName", a_Mode.m_LocalizedName);
     a_Reader.Field("m_LocalizedDescription", a_Mode.m_LocalizedDescription);
+    a_Reader.Reference("m_WavesDescription", a_Mode.m_WavesDescription, a_All.m_WaveTables);
     a_Reader.Field("m_NumWaves", a_Mode.m_NumWaves, FieldRule{}.AtLeast(1));
     a_Reader.Field("m_HPScalingPerWave", a_Mode.m_HPScalingPerWave, kCount);
     a_Reader.References("m_ExcludedRewards", a_Mode.m_ExcludedRewards, a_All.GetRewardLookup());
@@ -265,8 +266,11 @@ void ReadFields(EntryReader& a_Reader, Tile& a_Tile, const ContentCatalogue& a_A
     a_Reader.Field("m_ConnectorBottom", a_Tile.m_ConnectorBottom);
     a_Reader.Field("m_ConnectorLeft", a_Tile.m_ConnectorLeft);
     a_Reader.Field("m_HeightOffset", a_Tile.m_HeightOffset);
+    a_Reader.Reference("m_TowerTemplate", a_Tile.m_TowerTemplate, a_All.m_Towers);
     a_Reader.Field("m_TowerType", a_Tile.m_TowerType);
+    a_Reader.Reference("m_TrapTemplate", a_Tile.m_TrapTemplate, a_All.m_Traps);
     a_Reader.Field("m_GiveCoinsPerGroundRaised", a_Tile.m_GiveCoinsPerGroundRaised);
+    a_Reader.Reference("m_RangeTemplate", a_Tile.m_RangeTemplate, a_All.m_Ranges);
     a_Reader.Field("m_IsAdditive", a_Tile.m_IsAdditive);
     a_Reader.Field("m_AffectDiagonallyAdjacent", a_Tile.m_AffectDiagonallyAdjacent);
     a_Reader.Field("m_DamageBoostPercentage", a_Tile.m_DamageBoostPercentage, kCount);
@@ -311,6 +315,7 @@ void ReadFields(EntryReader& a_Reader, Reward& a_Reward, const ContentCatalogue&
     a_Reader.References("m_PickupTemplates", a_Reward.m_PickupTemplates, a_All.m_Pickups);
     a_Reader.Reference("m_TileTemplate", a_Reward.m_TileTemplate, a_All.m_Tiles);
     a_Reader.Field("m_IsOffIsle", a_Reward.m_IsOffIsle);
+    a_Reader.Reference("m_TrapTemplate", a_Reward.m_TrapTemplate, a_All.m_Traps);
     a_Reader.Reference("m_TilePathTemplate", a_Reward.m_TilePathTemplate, a_All.m_Tiles);
     a_Reader.Field("m_Percentage", a_Reward.m_Percentage, kFraction);
     a_Reader.Reference("m_TilesOfType", a_Reward.m_TilesOfType, a_All.m_Tiles);
@@ -319,6 +324,7 @@ void ReadFields(EntryReader& a_Reader, Reward& a_Reward, const ContentCatalogue&
     a_Reader.Reference("m_ReplaceWith", a_Reward.m_ReplaceWith, a_All.m_Tiles);
     a_Reader.References("m_TileGroupTemplates", a_Reward.m_TileGroupTemplates, a_All.m_TileGroups);
     a_Reader.Field("m_IndexOffset", a_Reward.m_IndexOffset, kCount);
+    a_Reader.Reference("m_ProjectileTemplate", a_Reward.m_ProjectileTemplate, a_All.m_Projectiles);
     a_Reader.Reference("m_SlotTemplate", a_Reward.m_SlotTemplate, a_All.m_Slots);
     a_Reader.Reference("m_TileGroupTemplate", a_Reward.m_TileGroupTemplate, a_All.m_TileGroups);
     a_Reader.Reference("m_EmptyTileGroupTemplate", a_Reward.m_EmptyTileGroupTemplate,
@@ -475,6 +481,7 @@ void ReadFields(EntryReader& a_Reader, AchievementTemplate& a_Achievement,
     a_Reader.Field("m_WithoutLoosingLives", a_Achievement.m_WithoutLoosingLives);
     Stacks(a_Reader, "m_Resources", a_Achievement.m_Resources);
     a_Reader.Field("m_MinPathTiles", a_Achievement.m_MinPathTiles, kCount);
+    a_Reader.Reference("m_SpikeTrapTemplate", a_Achievement.m_SpikeTrapTemplate, a_All.m_Traps);
 }
 
 void ReadFields(EntryReader& a_Reader, DescriptionGameMode& a_Mode, const ContentCatalogue& a_All) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/Range.h"
 #include "core/ResourceStack.h"
 #include "core/TowerType.h"
 #include "core/Tribe.h"
@@ -11,7 +12,6 @@
 #include "platform/Object.h"
 
 class Encounter;
-class Range;
 class TowerTemplate;
 class Trap;
 
@@ -51,7 +51,6 @@ public:
         TileWater,
         TileWell,
     };
-    enum class TargetingMode : std::int32_t { LowestHealth = 0, HighestHealth = 1 };
 
     Class m_Class = Class::Tile;
     std::string m_LocalizedName;
@@ -89,7 +88,7 @@ public:
     Tribe m_AffectedTribe = Tribe::None;
     TowerType m_AffectedTowers = TowerType::None;
     bool m_OverrideTargetingMode = false;
-    TargetingMode m_TargetingMode = TargetingMode::LowestHealth;
+    Range::TargetingMode m_TargetingMode = Range::TargetingMode::LowestHealth;
 
     // Buildings that request an encounter (factory, stockpile, surround, reward on destroyed).
     const Encounter* m_EncounterTemplate = nullptr;

@@ -153,21 +153,29 @@ TEST_F(CatalogueCoverageTest, EveryRoadShapeExistsAndEveryKindOfRoadIsDealt) {
     }
 }
 
-TEST_F(CatalogueCoverageTest, EveryTowerTypeIsDealtSomewhere) {
-    std::set<TowerType> dealt;
+TEST_F(CatalogueCoverageTest, EveryTowerAndTrapIsDealtSomewhere) {
+    std::set<TowerType> types;
+    std::set<const TowerTemplate*> towers;
+    std::set<const Trap*> traps;
     for (const auto& campaign : All().m_Campaigns.GetTemplates()) {
         for (const TileGroup* group : campaign->m_ContentTileGroups) {
             for (const TileGroup::TilePlacement& placement : group->m_Tiles) {
-                if (placement.m_Tile->m_Class == Tile::Class::TileTower) {
-                    dealt.insert(placement.m_Tile->m_TowerType);
-                }
+                types.insert(placement.m_Tile->m_TowerType);
+                towers.insert(placement.m_Tile->m_TowerTemplate);
+                traps.insert(placement.m_Tile->m_TrapTemplate);
             }
         }
     }
     for (const auto& [name, type] : EnumNames<TowerType>::kNames) {
         if (type != TowerType::None) {
-            EXPECT_TRUE(dealt.contains(type)) << name;
+            EXPECT_TRUE(types.contains(type)) << name;
         }
+    }
+    for (const auto& tower : All().m_Towers.GetTemplates()) {
+        EXPECT_TRUE(towers.contains(tower.get())) << tower->GetName();
+    }
+    for (const auto& trap : All().m_Traps.GetTemplates()) {
+        EXPECT_TRUE(traps.contains(trap.get())) << trap->GetName();
     }
 }
 

@@ -9,21 +9,8 @@
 
 namespace {
 
-ContentErrors LoadFrom(const ContentFixture& a_Fixture, ContentCatalogue& a_Catalogue) {
-    platform::ScopedDataFolder folder;
-    a_Fixture.WriteTo(folder.GetPath());
-    ContentErrors errors;
-    a_Catalogue.Load(folder.GetPath(), errors);
-    return errors;
-}
-
-std::string Describe(const ContentErrors& a_Errors) {
-    std::string text;
-    for (const ContentError& error : a_Errors) {
-        text += error.ToString() + "\n";
-    }
-    return text;
-}
+const auto LoadFrom = LoadFixture;
+const auto Describe = DescribeErrors;
 
 TEST(ContentCheckTest, TheFixtureAndTheShippedContentPass) {
     ContentCatalogue fixture;
@@ -52,17 +39,8 @@ TEST(ContentCheckTest, FieldsAndReferencesAreRead) {
     EXPECT_EQ(catalogue.m_Settings.m_FallbackTileTraps, catalogue.m_TileGroups.Find("Pit"));
 }
 
-struct BrokenCase {
-    const char* m_What;
-    std::function<void(ContentFixture&)> m_Break;
-    const char* m_File;
-    const char* m_Entry;
-    const char* m_Field;
-    const char* m_Problem;
-};
-
 // One broken thing each; the one error it gives must say where it is.
-const BrokenCase kBrokenCases[] = {
+const BrokenContent kBrokenCases[] = {
     {"unknown reference",
      [](ContentFixture& a_Content) {
          a_Content["campaigns.json"][0]["m_ContentTileGroups"][1] = "Nowhere";
@@ -163,19 +141,7 @@ const BrokenCase kBrokenCases[] = {
 };
 
 TEST(ContentCheckTest, EachBrokenThingIsReportedWhereItIs) {
-    for (const BrokenCase& broken : kBrokenCases) {
-        SCOPED_TRACE(broken.m_What);
-        ContentFixture content;
-        broken.m_Break(content);
-        ContentCatalogue catalogue;
-        const ContentErrors errors = LoadFrom(content, catalogue);
-        ASSERT_EQ(errors.size(), 1u) << Describe(errors);
-        EXPECT_EQ(errors[0].m_File, broken.m_File);
-        EXPECT_EQ(errors[0].m_Entry, broken.m_Entry);
-        EXPECT_EQ(errors[0].m_Field, broken.m_Field);
-        EXPECT_NE(errors[0].m_Problem.find(broken.m_Problem), std::string::npos)
-            << errors[0].m_Problem;
-    }
+    ExpectEachReportedWhereItIs(kBrokenCases);
 }
 
 TEST(ContentCheckTest, EveryProblemIsCollected) {

@@ -21,6 +21,10 @@ TEST(ContentChecksCombatTest, CombatFieldsAndReferencesAreRead) {
                                       {"m_RangeTemplate", "Far"},
                                       {"m_LinkProjectileTemplate", "Link"}});
     content["projectiles.json"].push_back({{"name", "Link"}, {"m_Class", "ProjectileLink"}});
+    content["tiles.json"].push_back({{"name", "Hybrid"},
+                                     {"m_Class", "TileTower"},
+                                     {"m_TowerTemplate", "Hybrid"},
+                                     {"m_TowerType", "Arrow"}});
     ContentCatalogue catalogue;
     const ContentErrors errors = LoadFixture(content, catalogue);
     ASSERT_TRUE(errors.empty()) << DescribeErrors(errors);

@@ -31,11 +31,11 @@ ContentFixture::ContentFixture() {
     m_Files["guilds.json"] = Parse(R"([{"name": "Founders", "m_GuildType": "Founders",
         "m_StartTileGroupTemplate": "Quay", "m_StartGroundLookupTexture": [".#.", "###"]}])");
     m_Files["tiles.json"] = Parse(R"([
-        {"name": "Bow", "m_Class": "TileTower", "m_TowerType": "Arrow"},
+        {"name": "Bow", "m_Class": "TileTower", "m_TowerTemplate": "Bow", "m_TowerType": "Arrow"},
         {"name": "Road", "m_Class": "TilePath", "m_ConnectorTop": true, "m_ConnectorBottom": true},
         {"name": "Crystal", "m_Class": "TilePathStartPoint", "m_ConnectorTop": true},
-        {"name": "Flag", "m_Class": "TileFlag"},
-        {"name": "Spikes", "m_Class": "TileTrap"},
+        {"name": "Flag", "m_Class": "TileFlag", "m_RangeTemplate": "Near"},
+        {"name": "Spikes", "m_Class": "TileTrap", "m_TrapTemplate": "Spikes"},
         {"name": "Hut", "m_Class": "TileGarden"}])");
     m_Files["tile-groups.json"] = Parse(R"([
         {"name": "Post", "m_Rarity": "Common", "m_Category": "Tower", "m_Tiles": [{"m_Tile": "Bow"}]},

@@ -57,9 +57,8 @@ public:
 class FsmTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Log::SetSink([this](platform::Log::Level, std::string_view a_Line) {
-            m_Log.emplace_back(a_Line);
-        });
+        platform::Log::SetSink(
+            [this](platform::Log::Level, std::string_view a_Line) { m_Log.emplace_back(a_Line); });
     }
     void TearDown() override { platform::Log::SetSink({}); }
 

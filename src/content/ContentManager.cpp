@@ -39,9 +39,16 @@ void ContentManager::SetCatalogue(std::shared_ptr<const ContentCatalogue> a_Cata
         }
     }
     m_Rarities = catalogue.m_Rarities.GetList();
+    m_TileTemplates = catalogue.m_Tiles.GetList();
     m_SlotTemplates = catalogue.m_Slots.GetList();
+    m_PickupTemplates = catalogue.m_Pickups.GetList();
+    m_ArtifactTemplates = catalogue.m_Artifacts.GetList();
+    m_TowerProjectileTemplates = catalogue.m_Projectiles.GetList();
+    m_RangeTemplates = catalogue.m_Ranges.GetList();
+    m_TrapTemplates = catalogue.m_Traps.GetList();
     m_ChallengeTemplates = catalogue.m_Challenges.GetList();
-    // Any encounter a saved run names can be found, enabled or not.
+    // Any encounter or blueprint a saved run names can be found, enabled or not.
+    m_GlobalBlueprintTemplates = catalogue.m_Blueprints.GetList();
     m_GenericEncounterTemplates = catalogue.m_Encounters.GetList();
 
     const CatalogueSettings& settings = catalogue.m_Settings;
@@ -61,6 +68,7 @@ void ContentManager::Reset() {
     m_CollectedUniqueRewards.clear();
     m_EncounterTemplates.clear();
     m_EnemyTemplates.clear();
+    m_BlueprintTemplates.clear();
     m_RelicTemplates.clear();
     m_TileGroupCategoriesBag.clear();
     m_RarityBags.clear();
@@ -97,12 +105,28 @@ const TileGroup* ContentManager::GetTileGroupTemplateByName(std::string_view a_N
     return FindByName(m_TileGroupTemplates, a_Name);
 }
 
+const Tile* ContentManager::GetTileTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_TileTemplates, a_Name);
+}
+
 const Slot* ContentManager::GetSlotTemplateByName(std::string_view a_Name) const {
     return FindByName(m_SlotTemplates, a_Name);
 }
 
+const Pickup* ContentManager::GetPickupTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_PickupTemplates, a_Name);
+}
+
+const Artifact* ContentManager::GetArtifactTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_ArtifactTemplates, a_Name);
+}
+
 const Enemy* ContentManager::GetEnemyTemplateByName(std::string_view a_Name) const {
     return FindByName(m_EnemyTemplates, a_Name);
+}
+
+const Trap* ContentManager::GetTrapTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_TrapTemplates, a_Name);
 }
 
 const Encounter* ContentManager::GetEncounterTemplateByName(std::string_view a_Name) const {
@@ -111,6 +135,18 @@ const Encounter* ContentManager::GetEncounterTemplateByName(std::string_view a_N
 
 const Reward* ContentManager::GetRewardTemplateByName(std::string_view a_Name) const {
     return FindByName(m_PossibleBonusRewards, m_RelicTemplates, a_Name);
+}
+
+const Blueprint* ContentManager::GetBlueprintTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_BlueprintTemplates, m_GlobalBlueprintTemplates, a_Name);
+}
+
+const Projectile* ContentManager::GetTowerProjectileTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_TowerProjectileTemplates, a_Name);
+}
+
+const Range* ContentManager::GetRangeTemplateByName(std::string_view a_Name) const {
+    return FindByName(m_RangeTemplates, a_Name);
 }
 
 const Challenge* ContentManager::GetChallengeTemplateByName(std::string_view a_Name) const {

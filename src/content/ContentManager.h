@@ -23,6 +23,13 @@
 #include "modifiers/Reward.h"
 #include "platform/Singleton.h"
 
+class Artifact;
+class Blueprint;
+class Pickup;
+class Projectile;
+class Range;
+class Tile;
+class Trap;
 struct ContentCatalogue;
 
 // The catalogue of templates a run clones from, the content a run enables, and the run's draw
@@ -68,11 +75,19 @@ public:
     std::vector<const TileGroup*> m_TileGroupTemplates;
     std::vector<const Encounter*> m_EncounterTemplates;
     std::vector<const Enemy*> m_EnemyTemplates;
+    std::vector<const Blueprint*> m_BlueprintTemplates;
     std::vector<const Reward*> m_RelicTemplates;
 
     // Searched by name.
+    std::vector<const Tile*> m_TileTemplates;
     std::vector<const Slot*> m_SlotTemplates;
+    std::vector<const Pickup*> m_PickupTemplates;
+    std::vector<const Artifact*> m_ArtifactTemplates;
+    std::vector<const Projectile*> m_TowerProjectileTemplates;
+    std::vector<const Range*> m_RangeTemplates;
+    std::vector<const Trap*> m_TrapTemplates;
     std::vector<const Challenge*> m_ChallengeTemplates;
+    std::vector<const Blueprint*> m_GlobalBlueprintTemplates;
     std::vector<const Encounter*> m_GenericEncounterTemplates;
 
     // The run's draw piles, saved with the run.
@@ -152,10 +167,17 @@ public:
 
     // Lookups by exact name; null for a name no template has.
     const TileGroup* GetTileGroupTemplateByName(std::string_view a_Name) const;
+    const Tile* GetTileTemplateByName(std::string_view a_Name) const;
     const Slot* GetSlotTemplateByName(std::string_view a_Name) const;
+    const Pickup* GetPickupTemplateByName(std::string_view a_Name) const;
+    const Artifact* GetArtifactTemplateByName(std::string_view a_Name) const;
     const Enemy* GetEnemyTemplateByName(std::string_view a_Name) const;
+    const Trap* GetTrapTemplateByName(std::string_view a_Name) const;
     const Encounter* GetEncounterTemplateByName(std::string_view a_Name) const;
     const Reward* GetRewardTemplateByName(std::string_view a_Name) const;
+    const Blueprint* GetBlueprintTemplateByName(std::string_view a_Name) const;
+    const Projectile* GetTowerProjectileTemplateByName(std::string_view a_Name) const;
+    const Range* GetRangeTemplateByName(std::string_view a_Name) const;
     const Challenge* GetChallengeTemplateByName(std::string_view a_Name) const;
 
     // Campaigns.
@@ -174,6 +196,7 @@ public:
     // Unlockables. The base game's content always depends on progress; a campaign's locked
     // content is enabled only where asked (Daily mode).
     std::vector<const Enemy*> GetAllAvailableEnemies() const;
+    std::vector<const Blueprint*> GetAllAvailableBlueprints() const;
     std::vector<const ExpansionUnlockable*> GetAllEnabledUnlockablesOfType(
         ExpansionUnlockable::Type a_Type, bool a_IncludeLocked) const;
     std::vector<const ExpansionUnlockable*> GetUnlockablesOfTypeByExpansion(
@@ -217,6 +240,11 @@ private:
         return result;
     }
 
+    // The base game's content of one kind, then, in Gauntlet and Endless, that of every
+    // completed campaign, else that of the active campaign when asked.
+    template <class T>
+    std::vector<const T*> GetAvailableContent(std::vector<const T*> Campaign::*a_Content,
+                                              bool a_WithActiveCampaign) const;
     int GetWave() const;
     const ProgressQueries& GetProgress() const;
     TileBag& GetBagOfCategory(TileGroup::Category a_Category);

@@ -66,6 +66,7 @@ void ContentManager::LoadContent() {
     m_EnemyTemplates = GetAllAvailableEnemies();
     m_PossibleBonusRewards =
         GetAllEnabledUnlockablesOfType<Reward>(Type::BonusReward, includeLocked);
+    m_BlueprintTemplates = GetAllAvailableBlueprints();
     m_RelicTemplates = GetAllEnabledUnlockablesOfType<Reward>(Type::Relic, includeLocked);
 
     static const std::vector<const Reward*> kNoRewards;
@@ -143,21 +144,31 @@ Unlockables ContentManager::GetAllUnlockablesByExpansion(const Campaign& a_Expan
 }
 
 std::vector<const Enemy*> ContentManager::GetAllAvailableEnemies() const {
-    std::vector<const Enemy*> enemies;
+    // Daily and single-lane endless runs meet the base game's enemies alone.
+    const bool withActive = m_RunContext.m_GameMode == DescriptionGameMode::Type::Campaign;
+    return GetAvailableContent(&Campaign::m_ContentEnemies, withActive);
+}
+
+std::vector<const Blueprint*> ContentManager::GetAllAvailableBlueprints() const {
+    return GetAvailableContent(&Campaign::m_ContentBlueprints, true);
+}
+
+template <class T>
+std::vector<const T*> ContentManager::GetAvailableContent(
+    std::vector<const T*> Campaign::*a_Content, bool a_WithActiveCampaign) const {
+    std::vector<const T*> items;
     if (m_BaseGameTemplate) {
-        enemies = m_BaseGameTemplate->m_ContentEnemies;
+        items = m_BaseGameTemplate->*a_Content;
     }
     if (IsGauntletOrEndless(m_RunContext.m_GameMode)) {
         for (const Campaign* campaign : m_CampaignTemplates) {
             if (GetProgress().IsCampaignCompleted(campaign->m_Type)) {
-                Append(enemies, campaign->m_ContentEnemies);
+                Append(items, campaign->*a_Content);
             }
         }
-    } else if (m_RunContext.m_GameMode == DescriptionGameMode::Type::Campaign) {
-        const Campaign* active = GetActiveCampaign();
-        if (active && active != m_BaseGameTemplate) {
-            Append(enemies, active->m_ContentEnemies);
-        }
+    } else if (const Campaign* active = a_WithActiveCampaign ? GetActiveCampaign() : nullptr;
+               active && active != m_BaseGameTemplate) {
+        Append(items, active->*a_Content);
     }
-    return enemies;
+    return items;
 }

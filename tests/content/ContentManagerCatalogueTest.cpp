@@ -40,6 +40,17 @@ TEST_F(ContentManagerCatalogueTest, TheLoadedContentFillsTheCatalogueLists) {
     EXPECT_EQ(content.GetEncounterTemplateByName("Crate"), catalogue->m_Encounters.Find("Crate"))
         << "found before any content is enabled";
     EXPECT_EQ(content.m_FallbackTileTraps, catalogue->m_TileGroups.Find("Pit"));
+    const auto firstOf = [](const auto& a_Family) { return a_Family.GetTemplates().front().get(); };
+    ASSERT_FALSE(catalogue->m_Tiles.GetTemplates().empty());
+    EXPECT_EQ(content.GetTileTemplateByName(firstOf(catalogue->m_Tiles)->GetName()),
+              firstOf(catalogue->m_Tiles));
+    ASSERT_FALSE(catalogue->m_Traps.GetTemplates().empty());
+    EXPECT_EQ(content.GetTrapTemplateByName(firstOf(catalogue->m_Traps)->GetName()),
+              firstOf(catalogue->m_Traps));
+    ASSERT_FALSE(catalogue->m_Projectiles.GetTemplates().empty());
+    EXPECT_EQ(
+        content.GetTowerProjectileTemplateByName(firstOf(catalogue->m_Projectiles)->GetName()),
+        firstOf(catalogue->m_Projectiles));
     EXPECT_EQ(content.m_FallbackBonusReward, catalogue->m_Rewards.Find("Purse"));
     EXPECT_EQ(NamesOf(content.GetAllDailyModifiersOfType(Challenge::Type::Positive)),
               (std::vector<std::string>{"Winds"}));

@@ -1,4 +1,5 @@
 #include "ContentManagerTest.h"
+#include "grid/Blueprint.h"
 
 namespace content_test {
 namespace {
@@ -105,6 +106,33 @@ TEST_F(ContentManagerUnlockableTest, EnemiesOfEachMode) {
         Content().m_RunContext.m_GameMode = mode;
         EXPECT_EQ(NamesOf(Content().GetAllAvailableEnemies()), expected) << static_cast<int>(mode);
     }
+}
+
+TEST_F(ContentManagerUnlockableTest, BlueprintsOfEachMode) {
+    for (Campaign* campaign : {m_Base, m_Coast, m_Embers}) {
+        campaign->m_ContentBlueprints.push_back(
+            &Make<Blueprint>("Blueprint " + campaign->GetName()));
+    }
+    m_Progress.m_Completed = {Campaign::Type::BurningEmbers};
+    Content().m_CurrentCampaign = m_Coast;
+    const std::pair<Mode, Names> cases[] = {
+        {Mode::Campaign, {"Blueprint Base", "Blueprint Coast"}},
+        {Mode::Daily, {"Blueprint Base", "Blueprint Coast"}},
+        {Mode::Gauntlet, {"Blueprint Base", "Blueprint Embers"}},
+        {Mode::Endless, {"Blueprint Base", "Blueprint Embers"}},
+        {Mode::EndlessSingleLane, {"Blueprint Base"}},
+    };
+    for (const auto& [mode, expected] : cases) {
+        Content().m_RunContext.m_GameMode = mode;
+        Content().LoadContent();
+        EXPECT_EQ(NamesOf(Content().m_BlueprintTemplates), expected) << static_cast<int>(mode);
+    }
+    const Blueprint& global = Make<Blueprint>("Blueprint Coast");
+    Content().m_GlobalBlueprintTemplates = {&global};
+    EXPECT_EQ(Content().GetBlueprintTemplateByName("Blueprint Base"),
+              m_Base->m_ContentBlueprints[0]);
+    EXPECT_EQ(Content().GetBlueprintTemplateByName("Blueprint Coast"), &global)
+        << "not enabled in an endless run, but found among all blueprints";
 }
 
 TEST_F(ContentManagerUnlockableTest, TheBaseGameAsCampaignIsNotEnabledTwice) {
@@ -226,6 +254,8 @@ TEST_F(ContentManagerUnlockableTest, LookupsByNameSearchTheirListsInOrder) {
         EXPECT_EQ(content.GetRewardTemplateByName(name), nullptr) << name;
         EXPECT_EQ(content.GetChallengeTemplateByName(name), nullptr) << name;
         EXPECT_EQ(content.GetSlotTemplateByName(name), nullptr) << name;
+        EXPECT_EQ(content.GetTileTemplateByName(name), nullptr) << name;
+        EXPECT_EQ(content.GetTrapTemplateByName(name), nullptr) << name;
     }
 }
 

@@ -99,6 +99,17 @@ const Campaign* FindCampaign(const ContentCatalogue& a_Catalogue, const std::str
            kUnknownNameExitCode);
 }
 
+// The description of the mode, whose excluded rewards the run leaves out; null when none is given.
+const DescriptionGameMode* FindModeDescription(const ContentCatalogue& a_Catalogue,
+                                               DescriptionGameMode::Type a_Mode) {
+    for (const DescriptionGameMode* description : a_Catalogue.m_GameModes.GetList()) {
+        if (description->m_Type == a_Mode) {
+            return description;
+        }
+    }
+    return nullptr;
+}
+
 std::shared_ptr<const ContentCatalogue> LoadCatalogue(const std::string& a_DataFolder) {
     const std::string folder = platform::DataFolder::Join(a_DataFolder, "content");
     auto catalogue = std::make_shared<ContentCatalogue>();
@@ -152,6 +163,7 @@ void RunDeal(const DealOptions& a_Options) {
             ? std::optional<UniformProgress>(std::in_place, *a_Options.m_Progress, content)
             : std::nullopt;
     content.m_RunContext.m_GameMode = mode;
+    content.m_RunContext.m_ActiveGameMode = FindModeDescription(*catalogue, mode);
     content.m_RunContext.m_Guild = guild;
     content.m_RunContext.m_Progress = progress ? &*progress : nullptr;
     content.SetActiveCampaign(campaign->m_Type);

@@ -246,6 +246,7 @@ TEST_F(CatalogueCoverageTest, EveryTextHasItsEnglishString) {
         }
     };
     expectTexts("Other", All().m_Tiles);
+    expectTexts("Other", All().m_Enemies);
     expectTexts("Other", All().m_Rewards);
     expectTexts("Other", All().m_Relics);
     expectTexts("Other", All().m_Artifacts);

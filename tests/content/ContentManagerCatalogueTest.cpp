@@ -1,6 +1,4 @@
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -8,7 +6,7 @@
 #include "ContentManagerTest.h"
 #include "content/ContentCatalogue.h"
 #include "platform/DataFolder.h"
-#include "platform/FileSystem.h"
+#include "tools/SimRunner.h"
 
 namespace content_test {
 namespace {
@@ -70,29 +68,13 @@ TEST_F(ContentManagerCatalogueTest, TheLoadedContentFillsTheCatalogueLists) {
 }
 
 // The tool prints what a run would be dealt; its output is the reference for determinism.
-struct SimRun {
-    int m_ExitCode = -1;
-    std::string m_Out;
-    std::string m_Err;
-};
-
-SimRun RunSimDeal(const std::string& a_Arguments) {
-    platform::ScopedDataFolder folder;
-    const std::string out = folder.GetFilePath("out.txt");
-    const std::string err = folder.GetFilePath("err.txt");
-    const std::string command = std::string("'") + SHOREGUARD_SIM_PATH + "' deal " + a_Arguments +
-                                " >'" + out + "' 2>'" + err + "'";
-    const int status = std::system(command.c_str());
-    SimRun run;
-    run.m_ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.m_Out = platform::FileSystem::ReadFile(out).value_or("");
-    run.m_Err = platform::FileSystem::ReadFile(err).value_or("");
-    return run;
+SimResult RunSimDeal(const std::string& a_Arguments) {
+    return RunSim("deal " + a_Arguments);
 }
 
 TEST(ContentManagerSimDealTest, TheSameArgumentsDealTheSameRunFromTheShippedContent) {
     const std::string arguments = "--mode Daily --guild Cannoneers --campaign Archery --seed ";
-    const SimRun first = RunSimDeal(arguments + "20250314");
+    const SimResult first = RunSimDeal(arguments + "20250314");
     ASSERT_EQ(first.m_ExitCode, 0) << first.m_Err;
     EXPECT_EQ(RunSimDeal(arguments + "20250314").m_Out, first.m_Out);
     EXPECT_NE(RunSimDeal(arguments + "20250315").m_Out, first.m_Out);
@@ -112,7 +94,7 @@ TEST(ContentManagerSimDealTest, NamesTheContentDoesNotHaveAreRefused) {
         {"--mode Campaign --guild Founders --campaign Atlantis", "unknown campaign \"Atlantis\""},
     };
     for (const auto& [arguments, message] : cases) {
-        const SimRun run = RunSimDeal(std::string("--seed 1 ") + arguments);
+        const SimResult run = RunSimDeal(std::string("--seed 1 ") + arguments);
         EXPECT_EQ(run.m_ExitCode, 2) << arguments;
         EXPECT_EQ(run.m_Out, "") << arguments;
         EXPECT_NE(run.m_Err.find(message), std::string::npos) << run.m_Err;
@@ -121,7 +103,7 @@ TEST(ContentManagerSimDealTest, NamesTheContentDoesNotHaveAreRefused) {
 
 TEST(ContentManagerSimDealTest, ContentThatDoesNotLoadIsNotDealtFrom) {
     platform::ScopedDataFolder empty;
-    const SimRun run = RunSimDeal(
+    const SimResult run = RunSimDeal(
         "--seed 1 --mode Campaign --guild Founders --campaign Archery "
         "--data '" +
         empty.GetPath() + "'");

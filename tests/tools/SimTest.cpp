@@ -1,50 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "content/ContentFixture.h"
 #include "platform/DataFolder.h"
+#include "tools/SimRunner.h"
 
 namespace {
-
-struct SimResult {
-    int m_ExitCode = -1;
-    std::string m_Out;
-    std::string m_Err;
-};
-
-// Runs the built sim tool with the arguments and collects what it printed.
-SimResult RunSim(const std::string& a_Arguments) {
-    // One file per process: ctest runs the tests side by side.
-    const std::string errPath =
-        testing::TempDir() + "sim_stderr_" + std::to_string(getpid()) + ".txt";
-    const std::string command =
-        std::string("'") + SHOREGUARD_SIM_PATH + "' " + a_Arguments + " 2>'" + errPath + "'";
-    SimResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        ADD_FAILURE() << "cannot start " << command;
-        return run;
-    }
-    char buffer[4096];
-    std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0) {
-        run.m_Out.append(buffer, read);
-    }
-    const int status = pclose(pipe);
-    run.m_ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream err(errPath);
-    std::stringstream text;
-    text << err.rdbuf();
-    run.m_Err = text.str();
-    std::remove(errPath.c_str());
-    return run;
-}
 
 // Fixed output of the shared generator: a change here changes every seeded run.
 TEST(SimTest, RngPrintsTheSeededDraws) {

@@ -1,0 +1,29 @@
+#include "SimRunner.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/FileSystem.h"
+
+SimResult RunSim(const std::string& a_Arguments) {
+    // Own files per process and call: ctest runs the tests side by side.
+    static int s_Calls = 0;
+    const std::string stem =
+        testing::TempDir() + "sim_" + std::to_string(getpid()) + "_" + std::to_string(++s_Calls);
+    const std::string out = stem + ".out";
+    const std::string err = stem + ".err";
+    const std::string command = std::string("'") + SHOREGUARD_SIM_PATH + "' " + a_Arguments +
+                                " >'" + out + "' 2>'" + err + "'";
+    const int status = std::system(command.c_str());
+    SimResult run;
+    run.m_ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.m_Out = platform::FileSystem::ReadFile(out).value_or("");
+    run.m_Err = platform::FileSystem::ReadFile(err).value_or("");
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return run;
+}

@@ -1,5 +1,6 @@
 #include "RunSetup.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "content/ContentCatalogue.h"
 #include "content/ContentManager.h"
 #include "core/GameFlowManager.h"
+#include "platform/Localisation.h"
 
 bool LoadSimContent(const std::string& a_Folder) {
     auto catalogue = std::make_shared<ContentCatalogue>();
@@ -25,6 +27,9 @@ bool LoadSimContent(const std::string& a_Folder) {
         modes.push_back(mode);
     }
     GameFlowManager::Instance().SetGameModeDescriptions(modes, catalogue);
+    // The string tables live beside the content, as in data/.
+    platform::Localisation::Get().Load(
+        (std::filesystem::path(a_Folder) / ".." / "strings").lexically_normal().string());
     return errors.empty();
 }
 

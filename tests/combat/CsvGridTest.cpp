@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@ struct LineCase {
     const char* m_Line;
     std::vector<std::string> m_Fields;
 };
+
+void PrintTo(const LineCase& a_Case, std::ostream* a_Out) {
+    *a_Out << testing::PrintToString(std::string(a_Case.m_Line));
+}
 
 class CsvLineTest : public testing::TestWithParam<LineCase> {};
 
@@ -32,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"\"a\"\"b\",c", {"a\"\"b", "c"}},
                     // An unclosed quote gives back its doubled quote, which closes the field.
                     LineCase{"\"a\"\"b", {"a", "\"b"}}, LineCase{"\"open", {"\"open"}},
-                    LineCase{" a , b ", {" a ", " b "}}, LineCase{"a\r\rb", {"a", "", "", "b"}}));
+                    LineCase{" a , b ", {" a ", " b "}}, LineCase{"a\r\rb", {"a", "", "", "b"}}),
+    // Numbered: the default name prints the case's bytes, which differ from run to run.
+    [](const testing::TestParamInfo<LineCase>& a_Info) {
+        return "Case" + std::to_string(a_Info.index);
+    });
 
 TEST(CsvGridTest, LinesEndAtLineFeedsAndCellsOutsideTheFieldsAreNull) {
     const CsvGrid grid = SplitCsvGrid("h,v\r\n1,\"a\"\"b\"\n2");

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/ContentCheckHelpers.h"
 #include "content/ContentChecks.h"
 #include "content/ContentFields.h"
 #include "platform/DataFolder.h"
@@ -18,8 +19,8 @@ struct ParsedFile {
     bool m_IsOk = false;
 };
 
-std::optional<platform::Json> ReadContentFile(const std::string& a_Folder, const std::string& a_File,
-                                              ContentErrors& a_Errors) {
+std::optional<platform::Json> ReadContentFile(const std::string& a_Folder,
+                                              const std::string& a_File, ContentErrors& a_Errors) {
     const std::string path = platform::DataFolder::Join(a_Folder, a_File);
     const std::optional<std::string> text = platform::FileSystem::ReadFile(path);
     if (!text) {
@@ -35,14 +36,7 @@ std::optional<platform::Json> ReadContentFile(const std::string& a_Folder, const
 }
 
 std::string LabelOf(const std::string& a_Name, std::size_t a_Index) {
-    // Built by appending: g++ 12 warns falsely on "literal" + temporary string.
-    std::string label;
-    if (a_Name.empty()) {
-        label.append("[").append(std::to_string(a_Index)).append("]");
-    } else {
-        label.append("\"").append(a_Name).append("\"");
-    }
-    return label;
+    return a_Name.empty() ? "[" + std::to_string(a_Index) + "]" : Quoted(a_Name);
 }
 
 // The first pass over a family: one template per entry, named, so that any entry can refer to
@@ -51,7 +45,9 @@ template <class T>
 void CreateTemplates(ContentFamily<T>& a_Family, const platform::Json& a_Json,
                      ContentErrors& a_Errors) {
     if (!a_Json.is_array()) {
-        a_Errors.push_back({a_Family.GetFile(), {}, {},
+        a_Errors.push_back({a_Family.GetFile(),
+                            {},
+                            {},
                             std::string("expected a list of entries, found ") +
                                 platform::DescribeJsonKind(a_Json)});
         return;
@@ -61,9 +57,11 @@ void CreateTemplates(ContentFamily<T>& a_Family, const platform::Json& a_Json,
         const std::string index = LabelOf({}, i);
         std::string name;
         if (!entry.is_object()) {
-            a_Errors.push_back({a_Family.GetFile(), index, {},
-                                std::string("expected an object, found ") +
-                                    platform::DescribeJsonKind(entry)});
+            a_Errors.push_back(
+                {a_Family.GetFile(),
+                 index,
+                 {},
+                 std::string("expected an object, found ") + platform::DescribeJsonKind(entry)});
         } else if (const auto found = entry.find("name"); found == entry.end()) {
             a_Errors.push_back({a_Family.GetFile(), index, "name", "missing field"});
         } else if (!found->is_string() || found->get_ref<const std::string&>().empty()) {
@@ -145,7 +143,8 @@ void ContentCatalogue::Load(const std::string& a_Folder, ContentErrors& a_Errors
     m_Folder = a_Folder;
     std::vector<platform::Json> files;
     ForEachFamily(*this, [&](auto& a_Family) {
-        std::optional<platform::Json> json = ReadContentFile(a_Folder, a_Family.GetFile(), a_Errors);
+        std::optional<platform::Json> json =
+            ReadContentFile(a_Folder, a_Family.GetFile(), a_Errors);
         files.push_back(json ? std::move(*json) : platform::Json::array());
         CreateTemplates(a_Family, files.back(), a_Errors);
     });
@@ -154,12 +153,15 @@ void ContentCatalogue::Load(const std::string& a_Folder, ContentErrors& a_Errors
         relic->m_IsRelic = true;
     }
     std::size_t index = 0;
-    ForEachFamily(*this,
-                  [&](auto& a_Family) { ReadTemplates(a_Family, files[index++], *this, a_Errors); });
+    ForEachFamily(
+        *this, [&](auto& a_Family) { ReadTemplates(a_Family, files[index++], *this, a_Errors); });
 
-    if (std::optional<platform::Json> settings = ReadContentFile(a_Folder, kSettingsFile, a_Errors)) {
+    if (std::optional<platform::Json> settings =
+            ReadContentFile(a_Folder, kSettingsFile, a_Errors)) {
         if (!settings->is_object()) {
-            a_Errors.push_back({kSettingsFile, {}, {},
+            a_Errors.push_back({kSettingsFile,
+                                {},
+                                {},
                                 std::string("expected an object, found ") +
                                     platform::DescribeJsonKind(*settings)});
         } else {

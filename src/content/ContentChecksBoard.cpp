@@ -4,13 +4,10 @@
 #include <set>
 #include <string>
 
+#include "content/ContentCheckHelpers.h"
 #include "content/ContentEnums.h"
 
 namespace {
-
-std::string Quoted(const std::string& a_Name) {
-    return "\"" + a_Name + "\"";
-}
 
 bool HasTileOfClass(const TileGroup& a_Group, Tile::Class a_Class) {
     return std::any_of(a_Group.m_Tiles.begin(), a_Group.m_Tiles.end(),

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "content/ContentFields.h"
+#include "content/ValueFields.h"
 
 // The fields of the board and progression files: rarities, shuffles, campaigns, guilds, tiles and
 // tile groups, rewards and relics, encounters, challenges, slots, pickups, blueprints, abilities,
@@ -12,49 +13,6 @@ namespace {
 const FieldRule kRequired = FieldRule::Required();
 const FieldRule kCount = FieldRule{}.AtLeast(0);
 const FieldRule kFraction = FieldRule{}.AtLeast(0).AtMost(1);
-
-// A cell or a direction is written [x, y].
-bool ToPosition(EntryReader& a_Reader, std::string_view a_Name, const std::vector<int>& a_Pair,
-                GridPosition& a_Position) {
-    if (a_Pair.size() != 2) {
-        a_Reader.Error(a_Name, "expected a cell as [x, y], found " + std::to_string(a_Pair.size()) +
-                                   " numbers");
-        return false;
-    }
-    a_Position = {a_Pair[0], a_Pair[1]};
-    return true;
-}
-
-// The reader leaves a value alone when the field is absent or unreadable; a list of three
-// numbers marks that case, as no cell is written that way.
-const std::vector<int> kNotRead{0, 0, 0};
-
-void Position(EntryReader& a_Reader, std::string_view a_Name, GridPosition& a_Position,
-              FieldRule a_Rule = {}) {
-    std::vector<int> pair = kNotRead;
-    a_Reader.Field(a_Name, pair, a_Rule);
-    if (pair != kNotRead) {
-        ToPosition(a_Reader, a_Name, pair, a_Position);
-    }
-}
-
-void Positions(EntryReader& a_Reader, std::string_view a_Name,
-               std::vector<GridPosition>& a_Positions) {
-    std::vector<std::vector<int>> pairs{kNotRead};
-    a_Reader.Field(a_Name, pairs);
-    if (pairs == std::vector<std::vector<int>>{kNotRead}) {
-        return;
-    }
-    std::vector<GridPosition> positions;
-    for (std::size_t i = 0; i < pairs.size(); ++i) {
-        GridPosition position;
-        if (ToPosition(a_Reader, std::string(a_Name) + "[" + std::to_string(i) + "]", pairs[i],
-                       position)) {
-            positions.push_back(position);
-        }
-    }
-    a_Positions = std::move(positions);
-}
 
 // A lookup picture is drawn in the file as rows of '#' (bright) and '.' (dark), top row first.
 void Shape(EntryReader& a_Reader, std::string_view a_Name, ShapeTexture& a_Shape) {
@@ -240,13 +198,13 @@ void ReadFields(EntryReader& a_Reader, TileGroup& a_TileGroup, const ContentCata
     a_Reader.Records("m_Tiles", a_TileGroup.m_Tiles,
                      [&](EntryReader& a_Tile, TileGroup::TilePlacement& a_Placement) {
                          a_Tile.Reference("m_Tile", a_Placement.m_Tile, a_All.m_Tiles, kRequired);
-                         Position(a_Tile, "m_Offset", a_Placement.m_Offset);
+                         CellField(a_Tile, "m_Offset", a_Placement.m_Offset);
                      });
-    a_Reader.Records("m_Paths", a_TileGroup.m_Paths,
-                     [](EntryReader& a_Path, TileGroup::PathMarker& a_Marker) {
-                         Position(a_Path, "m_Offset", a_Marker.m_Offset);
-                         Position(a_Path, "m_StartDirection", a_Marker.m_StartDirection, kRequired);
-                     });
+    a_Reader.Records(
+        "m_Paths", a_TileGroup.m_Paths, [](EntryReader& a_Path, TileGroup::PathMarker& a_Marker) {
+            CellField(a_Path, "m_Offset", a_Marker.m_Offset);
+            CellField(a_Path, "m_StartDirection", a_Marker.m_StartDirection, kRequired);
+        });
     a_Reader.Field("m_Category", a_TileGroup.m_Category, kRequired);
 }
 
@@ -283,7 +241,7 @@ void ReadFields(EntryReader& a_Reader, Tile& a_Tile, const ContentCatalogue& a_A
     a_Reader.Field("m_NumAdjacentWaterTilesNeeded", a_Tile.m_NumAdjacentWaterTilesNeeded, kCount);
     a_Reader.Reference("m_TileTemplate", a_Tile.m_TileTemplate, a_All.m_Tiles);
     a_Reader.References("m_PossibleTileTemplates", a_Tile.m_PossibleTileTemplates, a_All.m_Tiles);
-    Positions(a_Reader, "m_Directions", a_Tile.m_Directions);
+    CellsField(a_Reader, "m_Directions", a_Tile.m_Directions);
     Stacks(a_Reader, "m_Resources", a_Tile.m_Resources);
     a_Reader.Field("m_NumBlueprints", a_Tile.m_NumBlueprints, kCount);
     a_Reader.Field("m_IncludeDiagonals", a_Tile.m_IncludeDiagonals);
@@ -405,7 +363,7 @@ void ReadFields(EntryReader& a_Reader, Blueprint& a_Blueprint, const ContentCata
     a_Reader.Records(
         "m_BlueprintTiles", a_Blueprint.m_BlueprintTiles,
         [&](EntryReader& a_Cell, BlueprintTile& a_Tile) {
-            Position(a_Cell, "m_RelativePosition", a_Tile.m_RelativePosition, kRequired);
+            CellField(a_Cell, "m_RelativePosition", a_Tile.m_RelativePosition, kRequired);
             a_Cell.Reference("m_Tile", a_Tile.m_Tile, tiles, kRequired);
         },
         kRequired.NonEmpty());
@@ -423,7 +381,7 @@ void ReadFields(EntryReader& a_Reader, Blueprint& a_Blueprint, const ContentCata
             a_Part.Field("m_ReplaceAllOfSameType", a_Reward.m_ReplaceAllOfSameType);
             a_Part.Reference("m_TileToBeReplaced", a_Reward.m_TileToBeReplaced, tiles);
             a_Part.Reference("m_TileTemplate", a_Reward.m_TileTemplate, tiles);
-            Position(a_Part, "a_Position", a_Reward.a_Position);
+            CellField(a_Part, "a_Position", a_Reward.a_Position);
         },
         kRequired);
 }

@@ -15,22 +15,26 @@ std::optional<GridPosition> ToCell(EntryReader& a_Reader, const std::string& a_N
     return GridPosition{a_Pair[0], a_Pair[1]};
 }
 
+// The reader leaves a value alone when the field is absent or unreadable; a list of three
+// numbers marks that case, as no cell is written that way. An empty list is read, and refused.
+const std::vector<int> kNotRead{0, 0, 0};
+
 }  // namespace
 
 void CellField(EntryReader& a_Reader, std::string_view a_Name, GridPosition& a_Cell,
                FieldRule a_Rule) {
-    std::vector<int> pair;
+    std::vector<int> pair = kNotRead;
     a_Reader.Field(a_Name, pair, a_Rule);
-    if (!pair.empty()) {
+    if (pair != kNotRead) {
         a_Cell = ToCell(a_Reader, std::string(a_Name), pair).value_or(a_Cell);
     }
 }
 
 void CellsField(EntryReader& a_Reader, std::string_view a_Name, std::vector<GridPosition>& a_Cells,
                 FieldRule a_Rule) {
-    std::vector<std::vector<int>> pairs;
+    std::vector<std::vector<int>> pairs{kNotRead};
     a_Reader.Field(a_Name, pairs, a_Rule);
-    if (pairs.empty()) {
+    if (pairs == std::vector<std::vector<int>>{kNotRead}) {
         return;
     }
     std::vector<GridPosition> cells;

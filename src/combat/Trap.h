@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Tribe.h"
+#include "grid/GridPosition.h"
 #include "platform/Object.h"
 
 class DescriptionDebuff;
@@ -24,4 +25,9 @@ public:
     float m_TickSpeed = 0.2f;
     float m_Uptime = 4.2f;
     float m_DownTime = 1.4f;
+
+    // The road cell of a trap laid in a run.
+    GridPosition m_Position;
+
+    virtual void OnCreated() {}
 };

@@ -4,6 +4,8 @@
 #include "modifiers/Encounter.h"
 #include "platform/Object.h"
 
+class Tile;
+
 // What the turn loop raises on every equipped relic, in equip order. The relics themselves
 // derive from this and override the hooks they react to.
 class ArtifactHooks : public platform::Object {
@@ -16,6 +18,10 @@ public:
     virtual void OnEncounter(Encounter::Category /*a_Category*/) {}
     virtual void OnBeginWave() {}
     virtual void OnTileBombed(platform::Object& /*a_Tile*/) {}
+    // A tile about to join the grid, one that joined it, and one about to leave it.
+    virtual void OnBeforeTilePlaced(Tile& /*a_Tile*/) {}
+    virtual void OnTilePlaced(Tile& /*a_Tile*/) {}
+    virtual void OnTileDestroyed(Tile& /*a_Tile*/) {}
     // Losses only, with the amount the change was asked for.
     virtual void OnResourceChanged(Resource /*a_Resource*/, int /*a_Amount*/) {}
 };

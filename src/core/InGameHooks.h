@@ -53,6 +53,10 @@ public:
     virtual void OnSelectionChanged() {}
     virtual void ShowGuildBanner(bool /*a_Shown*/) {}
     virtual void RefreshFastForwardButton() {}
+    // What the held group's placement would do: allowed or not, the bridges and bombs it uses,
+    // and whether it cuts a road end off.
+    virtual void UpdatePlacementButton(bool /*a_CanBePlaced*/, int /*a_NumBridges*/,
+                                       int /*a_NumBombs*/, bool /*a_BlocksPath*/) {}
 
     virtual bool HandHasCards() const { return false; }
     virtual bool IsFirstHandCardCollected() const { return false; }

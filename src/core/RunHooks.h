@@ -13,6 +13,7 @@
 #include "platform/Handle.h"
 
 class GameManager;
+class Tile;
 class TileGroup;
 
 // What the run's managers of later subsystems do for the turn loop and the game flow. Each base
@@ -92,6 +93,8 @@ public:
     virtual bool HasCurrentEncounter() const { return false; }
     virtual bool IsCurrentEncounterCompleted() const { return true; }
     virtual void DestroyCurrentEncounter() {}
+    // A dig site offers the player a copy of the tile placed on it, as a one-card encounter.
+    virtual void OfferDuplicateTile(const Tile& /*a_Tile*/) {}
 };
 
 // Challenges, achievements, the guild's perks and the ability.
@@ -102,10 +105,14 @@ public:
     virtual void CreateDailyModeModifierChallenges() {}
     virtual void OnChallengesStartNewGame() {}
     virtual void OnChallengesBeginTurn() {}
+    virtual void OnChallengesTilePlaced(Tile& /*a_Tile*/) {}
     virtual void CleanupAchievements() {}
     virtual void InstantiateAvailableAchievements() {}
     virtual void InstantiateAvailableTrainingMissions() {}
     virtual void OnAchievementsBeginTurn() {}
+    virtual void OnAchievementsTilePlaced(Tile& /*a_Tile*/) {}
+    virtual void OnAchievementsTileDestroyed(Tile& /*a_Tile*/) {}
+    virtual void OnAchievementsGroundsChanged() {}
     virtual void OnPassHandTile() {}
     virtual void OnAchievementsGameOver() {}
     virtual void OnAchievementsGameComplete() {}

@@ -1,10 +1,12 @@
 #include "generation/GenerationManager.h"
 
+#include <array>
 #include <ctime>
 #include <vector>
 
 #include "content/ContentManager.h"
 #include "content/IEnumerableExtensions.h"
+#include "grid/GridManager.h"
 #include "modifiers/Encounter.h"
 
 namespace {
@@ -89,6 +91,18 @@ std::optional<EnemyPreset> GenerationManager::GetRandomEnemyWithinBudget(int a_B
     return preset;
 }
 
+bool GenerationManager::GetMerchantsDropPosition(GridPosition& a_Position) {
+    const std::vector<GridPosition> free = GridManager::Instance().GetAllFreePositions(true, true);
+    if (free.empty()) {
+        a_Position = {};
+        return false;
+    }
+    Load(m_GameState.m_MerchantsDropPositionState);
+    a_Position = IEnumerableExtensions::GetRandomElement(free);
+    Store(m_GameState.m_MerchantsDropPositionState);
+    return true;
+}
+
 Slot::SpawnPoint GenerationManager::GetSlotSpawnPoint(GridPosition a_Offset, int a_ChuckSize,
                                                       int a_Jitter) {
     platform::Random& random = Load(m_GameState.m_SlotsState);
@@ -144,6 +158,69 @@ const TileGroup* GenerationManager::GetTileGroupFromList(
         Store(*stream);
     }
     return result;
+}
+
+bool GenerationManager::GetTileGroupSpawnPosition(TileGroup& a_TileGroup,
+                                                  GridPosition& a_SpawnPosition) {
+    platform::Random& random = Load(m_GameState.m_TileGroupSpawnPositionState);
+    GridManager& grid = GridManager::Instance();
+    // A fresh draw at every test: the number of draws is the number of turns plus one.
+    for (int turns = 0; turns < random.Range(0, 4); ++turns) {
+        grid.RotateTileGroup(a_TileGroup);
+    }
+    const std::vector<GridPosition> positions = grid.GetAllFreePositionsForTileGroup(a_TileGroup);
+    const int index = IEnumerableExtensions::GetRandomIndex(positions);
+    a_SpawnPosition = index < 0 ? GridPosition{} : positions[static_cast<std::size_t>(index)];
+    Store(m_GameState.m_TileGroupSpawnPositionState);
+    return index >= 0;
+}
+
+bool GenerationManager::GetTileGroupSpawnPositionOffGround(TileGroup& a_TileGroup,
+                                                           GridPosition& a_Position) {
+    static constexpr std::array<GridPosition, 4> kDirections{Direction::kUp, Direction::kDown,
+                                                             Direction::kLeft, Direction::kRight};
+    platform::Random& random = Load(m_GameState.m_TileGroupSpawnPositionState);
+    GridManager& grid = GridManager::Instance();
+    const GridPosition step = kDirections[static_cast<std::size_t>(random.Range(0, 4))];
+    if (random.Range(0, 4) > 0) {
+        int turns = 0;
+        int count = 0;
+        do {
+            grid.RotateTileGroup(a_TileGroup);
+            ++turns;
+            count = random.Range(0, 4);
+        } while (turns < count);
+    }
+    const std::vector<Tile*> tiles = a_TileGroup.GetTiles();
+    GridPosition origin;
+    constexpr int kMaxAttempts = 100;
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
+        origin = origin + step;
+        a_TileGroup.SetOrigin(origin, 0.0f);
+        bool fits = true;
+        for (Tile* tile : tiles) {
+            tile->CalculateGridPosition();
+        }
+        for (const Tile* tile : tiles) {
+            if (grid.GetGroundPieceByPosition(tile->m_Position)) {
+                fits = false;
+            }
+            for (const GridPosition side : Direction::kSides) {
+                const Tile* existing = grid.GetTileByPosition(tile->m_Position + side);
+                if (existing && GridManager::GetAreTileConnectionsBroken(*existing, *tile)) {
+                    fits = false;
+                }
+            }
+        }
+        if (fits) {
+            a_Position = origin;
+            Store(m_GameState.m_TileGroupSpawnPositionState);
+            return true;
+        }
+    }
+    a_Position = {};
+    Store(m_GameState.m_TileGroupSpawnPositionState);
+    return false;
 }
 
 GenerationManager::State* GenerationManager::GetTileGroupStream(TileGroup::Category a_Category) {

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "core/Resource.h"
-#include "platform/Object.h"
+#include "core/SelectableObject.h"
 
 class Encounter;
 
 // A collectable lying on a cell, paid out when a tile is placed on it.
-class Pickup : public platform::Object {
+class Pickup : public SelectableObject {
 public:
     PLATFORM_OBJECT(Pickup)
-    using Object::Object;
+    using SelectableObject::SelectableObject;
 
     enum class Class : std::int32_t {
         Pickup,
@@ -24,12 +24,13 @@ public:
     };
 
     Class m_Class = Class::Pickup;
-    std::string m_LocalizedName;
-    std::string m_LocalizedDescription;
     Resource m_Resource = Resource::Coins;
     // The upper bound is never paid.
     int m_AmountMin = 0;
     int m_AmountMax = 0;
     const Encounter* m_EncounterTemplate = nullptr;
     std::vector<const Pickup*> m_PossiblePickups;
+
+    // A tile was placed on the pickup's cell; the grid removes the pickup afterwards.
+    virtual void OnCollected() {}
 };

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
+#include "core/SelectableObject.h"
 #include "grid/GridPosition.h"
-#include "platform/Object.h"
 
-// A marked cell lying on the ground.
-class Slot : public platform::Object {
+class Tile;
+
+// A marked cell lying on the ground. A template names its kind in m_Type and a clone is made as
+// that kind's class (MakeSlotOfType).
+class Slot : public SelectableObject {
 public:
     PLATFORM_OBJECT(Slot)
-    using Object::Object;
+    using SelectableObject::SelectableObject;
 
     enum class Type : std::int32_t { HighGround = 0, DigSite = 1, Quicksand = 2, BuriedWisdom = 3 };
 
@@ -22,9 +24,14 @@ public:
         friend bool operator==(const SpawnPoint&, const SpawnPoint&) = default;
     };
 
-    std::string m_LocalizedName;
-    std::string m_LocalizedDescription;
     // Weight of this template when the slot layout is drawn.
     int m_RandomWeight = 1;
     Type m_Type = Type::HighGround;
+
+    // A tile of a held group moved onto or off the slot's cell.
+    virtual void OnTileOver(Tile& /*a_Tile*/) {}
+    virtual void OnTileOut(Tile& /*a_Tile*/) {}
+    // A tile placed on, or destroyed from, the slot's cell.
+    virtual void OnTilePlaced(Tile& /*a_Tile*/) {}
+    virtual void OnTileDestroyed(Tile& /*a_Tile*/) {}
 };

@@ -6,21 +6,25 @@
 
 #include "combat/Range.h"
 #include "core/ResourceStack.h"
+#include "core/SelectableObject.h"
 #include "core/TowerType.h"
 #include "core/Tribe.h"
 #include "grid/GridPosition.h"
-#include "platform/Object.h"
+#include "platform/Handle.h"
 
 class Encounter;
+class Slot;
+class TileGroup;
 class TowerTemplate;
 class Trap;
 
-// A tile template: one occupant of one cell. The behaviour family is named by m_Class; the
-// fields below the common ones are read only by the classes that name them.
-class Tile : public platform::Object {
+// One occupant of one cell. Templates name their behaviour family in m_Class and a clone is made
+// as that family's class (MakeTileOfClass); the authored fields below the common ones are read
+// only by the families that name them.
+class Tile : public SelectableObject {
 public:
     PLATFORM_OBJECT(Tile)
-    using Object::Object;
+    using SelectableObject::SelectableObject;
 
     enum class Class : std::int32_t {
         Tile,
@@ -53,8 +57,6 @@ public:
     };
 
     Class m_Class = Class::Tile;
-    std::string m_LocalizedName;
-    std::string m_LocalizedDescription;
     bool m_CanBeSelected = false;
     bool m_HideGroundUnderneath = false;
     bool m_CanBeUpgraded = false;
@@ -102,5 +104,33 @@ public:
     int m_NumBlueprints = 0;
     bool m_IncludeDiagonals = true;
 
+    // State of a clone in a run.
+    // Set once the tile is placed; towers act only after it.
+    bool m_WasPlaced = false;
+    // Quarter turns applied so far, 0 to 3.
+    int m_Rotation = 0;
+    int m_Level = 0;
+    // One-shot flag of buildings, saved with the tile.
+    bool m_WasActivated = false;
+    // The group carrying the tile while it is held; empty once placed.
+    platform::Handle<TileGroup> m_TileGroup;
+    platform::Handle<Slot> m_SlotLastMovedOver;
+
     bool IsRoad() const { return m_Class >= Class::TilePath && m_Class <= Class::TilePathBridge; }
+
+    // Hooks of the tile's life on the grid; the families override a few.
+    virtual void OnCreated(TileGroup* a_TileGroup);
+    // Raised by the grid when a placed tile is removed, before its object goes.
+    virtual void OnDestroyed();
+    virtual void OnSpawnedOnGrid() { CalculateGridPosition(); }
+    virtual void OnPlaced(bool a_FromSaveGameState);
+    virtual void OnBeginTurn() {}
+    virtual void OnBeginWave() {}
+    virtual void OnEndWave() {}
+    virtual void OnGridChanged() {}
+    virtual void OnMoved();
+    virtual void OnRotated();
+
+    // The cell under the tile's world position.
+    void CalculateGridPosition();
 };

@@ -9,8 +9,8 @@
 namespace platform {
 
 void ResetEngine() {
-    // Objects first: their OnDestroyed hooks and destructors may still remove volumes or start
-    // sequences and tweens, which the clears below then drop.
+    // Objects first: their OnObjectDestroyed hooks and destructors may still remove volumes or
+    // start sequences and tweens, which the clears below then drop.
     Scene::Get().Clear();
     OverlapWorld::Get().Clear();
     Sequences::Get().Clear();

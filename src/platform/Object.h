@@ -58,7 +58,7 @@ public:
     virtual void OnOverlapBegin(const Overlap& /*a_Overlap*/) {}
     virtual void OnOverlapEnd(const Overlap& /*a_Overlap*/) {}
     // Raised once, when the object is destroyed; it may still read itself, it is freed later.
-    virtual void OnDestroyed() {}
+    virtual void OnObjectDestroyed() {}
 
 private:
     friend class Scene;

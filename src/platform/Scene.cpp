@@ -76,7 +76,7 @@ void Scene::MarkDestroyed(Object& a_Object) {
     a_Object.m_Destroyed = true;
     --m_AliveCount;
     m_Pending.push_back(a_Object.m_Id.m_Slot);
-    a_Object.OnDestroyed();
+    a_Object.OnObjectDestroyed();
     // Children go after their parent; a child's hook may already have destroyed a sibling.
     const std::vector<ObjectId> children = a_Object.m_Children;
     for (ObjectId child : children) {

@@ -1,0 +1,7 @@
+#include "core/SelectableObject.h"
+
+#include "core/GameManager.h"
+
+void SelectableObject::OnInputUpAsTap() {
+    GameManager::Instance().SelectTile(this);
+}

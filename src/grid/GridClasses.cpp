@@ -1,0 +1,50 @@
+#include "grid/GridClasses.h"
+
+#include "combat/TileTower.h"
+#include "grid/SlotClasses.h"
+#include "grid/TileBuildings.h"
+#include "grid/TilePathVariants.h"
+
+std::unique_ptr<Tile> MakeTileOfClass(const Tile& a_Template) {
+    using Class = Tile::Class;
+    switch (a_Template.m_Class) {
+        case Class::TilePath:
+            return std::make_unique<TilePath>(a_Template);
+        case Class::TilePathStartPoint:
+            return std::make_unique<TilePathStartPoint>(a_Template);
+        case Class::TilePathGenerating:
+            return std::make_unique<TilePathGenerating>(a_Template);
+        case Class::TilePathHedge:
+            return std::make_unique<TilePathHedge>(a_Template);
+        case Class::TilePathRefund:
+            return std::make_unique<TilePathRefund>(a_Template);
+        case Class::TilePathDam:
+            return std::make_unique<TilePathDam>(a_Template);
+        case Class::TilePathBridge:
+            return std::make_unique<TilePathBridge>(a_Template);
+        case Class::TileTower:
+            return std::make_unique<TileTower>(a_Template);
+        case Class::TileTrap:
+            return std::make_unique<TileTrap>(a_Template);
+        case Class::TileFlag:
+            return std::make_unique<TileFlag>(a_Template);
+        case Class::TileEmpty:
+            return std::make_unique<TileEmpty>(a_Template);
+        default:
+            return std::make_unique<Tile>(a_Template);
+    }
+}
+
+std::unique_ptr<Slot> MakeSlotOfType(const Slot& a_Template) {
+    switch (a_Template.m_Type) {
+        case Slot::Type::HighGround:
+            return std::make_unique<SlotHighGround>(a_Template);
+        case Slot::Type::DigSite:
+            return std::make_unique<SlotDuplicate>(a_Template);
+        case Slot::Type::Quicksand:
+            return std::make_unique<SlotQuicksand>(a_Template);
+        case Slot::Type::BuriedWisdom:
+            return std::make_unique<SlotBuriedWisdom>(a_Template);
+    }
+    return std::make_unique<Slot>(a_Template);
+}

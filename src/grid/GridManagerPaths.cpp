@@ -1,0 +1,137 @@
+#include <algorithm>
+
+#include "grid/GridManager.h"
+#include "grid/TilePath.h"
+#include "platform/Scene.h"
+
+Path& GridManager::CreatePath(GridPosition a_Position, GridPosition a_StartDirection) {
+    Path& path = platform::Scene::Get().Clone(m_PathTemplate, this);
+    path.SetPosition(GridToWorldPosition(a_Position));
+    path.OnCreated(a_Position, a_StartDirection);
+    m_Paths.emplace_back(&path);
+    return path;
+}
+
+void GridManager::DestroyPath(Path& a_Path) {
+    std::erase(m_Paths, platform::Handle<Path>(&a_Path));
+    platform::Scene::Get().Destroy(&a_Path);
+}
+
+std::vector<Path*> GridManager::GetPaths() const {
+    std::vector<Path*> paths;
+    paths.reserve(m_Paths.size());
+    for (const platform::Handle<Path>& handle : m_Paths) {
+        if (Path* path = handle.Get()) {
+            paths.push_back(path);
+        }
+    }
+    return paths;
+}
+
+std::vector<TilePath*> GridManager::CalculateEnemyWalkingPath(const Path& a_Path,
+                                                              bool a_Reverse) const {
+    auto* tile = dynamic_cast<TilePath*>(GetTileByPosition(a_Path.m_Position));
+    if (!tile) {
+        return {};
+    }
+    std::vector<TilePath*> route{tile};
+    GridPosition direction = a_Reverse ? -a_Path.m_StartDirection : a_Path.m_StartDirection;
+    for (;;) {
+        direction = tile->GetConnectedPosition(direction);
+        if (direction == Direction::kNone) {
+            break;
+        }
+        const GridPosition next = tile->m_Position + direction;
+        TilePath* joined = nullptr;
+        for (TilePath* neighbour : GetAdjacentConnectedPathTiles(*tile)) {
+            if (neighbour->m_Position == next) {
+                joined = neighbour;
+                break;
+            }
+        }
+        // A ring of road would walk forever: the route ends where it would come round again.
+        if (!joined || std::find(route.begin(), route.end(), joined) != route.end()) {
+            break;
+        }
+        route.push_back(joined);
+        tile = joined;
+    }
+    std::reverse(route.begin(), route.end());
+    return route;
+}
+
+void GridManager::MoveCrystalToFurthestPoint() {
+    for (Path* path : GetPaths()) {
+        const std::vector<TilePath*> walk = CalculateEnemyWalkingPath(*path, true);
+        if (walk.empty()) {
+            continue;
+        }
+        path->SetPosition(walk.front()->GetPosition());
+        path->m_Position = walk.front()->m_Position;
+        if (walk.size() > 1) {
+            path->m_StartDirection = GetDirectionToPoint(walk[0]->m_Position, walk[1]->m_Position);
+        }
+    }
+}
+
+void GridManager::CalculatePaths() {
+    MoveCrystalToFurthestPoint();
+    for (Path* path : GetPaths()) {
+        // A lane whose crystal cell lost its tile has no route until it gets one back.
+        const std::vector<TilePath*> route = CalculateEnemyWalkingPath(*path, false);
+        path->SetPathTiles(route);
+        for (TilePath* tile : route) {
+            tile->SetPath(path);
+        }
+    }
+}
+
+std::vector<TilePath*> GridManager::GetAllPathStartTiles() const {
+    std::vector<TilePath*> starts;
+    for (const Path* path : GetPaths()) {
+        if (!path->m_PathTiles.empty()) {
+            if (TilePath* start = path->m_PathTiles.front().Get()) {
+                starts.push_back(start);
+            }
+        }
+    }
+    return starts;
+}
+
+Path* GridManager::GetPathByTile(const Tile& a_Tile) const {
+    const platform::Handle<TilePath> handle(dynamic_cast<const TilePath*>(&a_Tile));
+    if (!handle) {
+        return nullptr;
+    }
+    for (Path* path : GetPaths()) {
+        if (std::find(path->m_PathTiles.begin(), path->m_PathTiles.end(), handle) !=
+            path->m_PathTiles.end()) {
+            return path;
+        }
+    }
+    return nullptr;
+}
+
+TilePath* GridManager::GetPathTileByOffset(const TilePath& a_Tile, int a_Offset) const {
+    const Path* path = GetPathByTile(a_Tile);
+    if (!path) {
+        return nullptr;
+    }
+    const auto& tiles = path->m_PathTiles;
+    const auto index =
+        std::find(tiles.begin(), tiles.end(), platform::Handle<TilePath>(&a_Tile)) - tiles.begin();
+    const auto last = static_cast<std::ptrdiff_t>(tiles.size()) - 1;
+    const std::ptrdiff_t target = std::clamp<std::ptrdiff_t>(index + a_Offset, 0, last);
+    return tiles[static_cast<std::size_t>(target)].Get();
+}
+
+int GridManager::GetPathTileIndex(const TilePath& a_Tile, bool a_Reverse) const {
+    const Path* path = GetPathByTile(a_Tile);
+    if (!path) {
+        return -1;
+    }
+    const auto& tiles = path->m_PathTiles;
+    const int index = static_cast<int>(
+        std::find(tiles.begin(), tiles.end(), platform::Handle<TilePath>(&a_Tile)) - tiles.begin());
+    return a_Reverse ? static_cast<int>(tiles.size()) - 1 - index : index;
+}

@@ -36,7 +36,7 @@ public:
     using ArtifactHooks::ArtifactHooks;
 
     void OnCreated(bool a_FromSaveState) override { m_FromSaveState = a_FromSaveState; }
-    void OnDestroyed() override { s_Destroyed.push_back(GetName()); }
+    void OnObjectDestroyed() override { s_Destroyed.push_back(GetName()); }
     void OnResourceChanged(Resource a_Resource, int a_Amount) override {
         s_Changes.push_back(std::to_string(static_cast<int>(a_Resource)) + ":" +
                             std::to_string(a_Amount));

@@ -31,7 +31,7 @@ public:
             Scene::Get().Destroy(victim);
         }
     }
-    void OnDestroyed() override {
+    void OnObjectDestroyed() override {
         ++m_Destroyed;
         if (m_Log) {
             m_Log->push_back(GetName());

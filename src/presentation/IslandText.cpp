@@ -1,0 +1,175 @@
+#include "presentation/IslandText.h"
+
+#include <array>
+
+#include "combat/TileTower.h"
+#include "grid/GridManager.h"
+#include "grid/TileBuildings.h"
+#include "grid/TilePath.h"
+
+namespace {
+
+// Indexed by shape index.
+constexpr std::array<std::string_view, 16> kRoadGlyphs{"o", "╵", "╴", "┘", "╶", "└", "─", "┴",
+                                                       "╷", "│", "┐", "┤", "┌", "├", "┬", "┼"};
+
+std::string_view GroundGlyph(Ground::Type a_Type) {
+    switch (a_Type) {
+        case Ground::Type::Bridge:
+            return "=";
+        case Ground::Type::Water:
+            return "~";
+        case Ground::Type::FrozenWater:
+            return "*";
+        default:
+            return ".";
+    }
+}
+
+std::string_view SlotGlyph(Slot::Type a_Type) {
+    switch (a_Type) {
+        case Slot::Type::HighGround:
+            return "h";
+        case Slot::Type::DigSite:
+            return "d";
+        case Slot::Type::Quicksand:
+            return "q";
+        case Slot::Type::BuriedWisdom:
+            return "w";
+    }
+    return "?";
+}
+
+std::string_view TileGlyph(const Tile& a_Tile) {
+    if (const auto* road = dynamic_cast<const TilePath*>(&a_Tile)) {
+        return IslandText::GetRoadGlyph(road->CalculatePieceIndex());
+    }
+    if (dynamic_cast<const TileTower*>(&a_Tile)) {
+        return "T";
+    }
+    if (dynamic_cast<const TileFlag*>(&a_Tile)) {
+        return "F";
+    }
+    if (dynamic_cast<const TileTrap*>(&a_Tile)) {
+        return "X";
+    }
+    return "B";
+}
+
+std::string_view CellGlyph(const GridManager& a_Grid, GridPosition a_Cell) {
+    for (const Path* path : a_Grid.GetPaths()) {
+        if (path->m_Position == a_Cell) {
+            return "@";
+        }
+    }
+    if (const Tile* tile = a_Grid.GetTileByPosition(a_Cell)) {
+        return TileGlyph(*tile);
+    }
+    if (const Slot* slot = a_Grid.GetSlotAtPosition(a_Cell)) {
+        return SlotGlyph(slot->m_Type);
+    }
+    if (a_Grid.GetPickupByPosition(a_Cell)) {
+        return "p";
+    }
+    if (const Ground* ground = a_Grid.GetGroundPieceByPosition(a_Cell)) {
+        return GroundGlyph(ground->m_Type);
+    }
+    return " ";
+}
+
+std::string DirectionName(GridPosition a_Direction) {
+    if (a_Direction == Direction::kUp) {
+        return "Up";
+    }
+    if (a_Direction == Direction::kRight) {
+        return "Right";
+    }
+    if (a_Direction == Direction::kDown) {
+        return "Down";
+    }
+    if (a_Direction == Direction::kLeft) {
+        return "Left";
+    }
+    return IslandText::FormatCell(a_Direction);
+}
+
+}  // namespace
+
+namespace IslandText {
+
+std::string_view GetRoadGlyph(int a_ShapeIndex) {
+    return a_ShapeIndex >= 0 && a_ShapeIndex < 16
+               ? kRoadGlyphs[static_cast<std::size_t>(a_ShapeIndex)]
+               : "?";
+}
+
+std::optional<int> GetRoadShape(std::string_view a_Glyph) {
+    for (std::size_t i = 0; i < kRoadGlyphs.size(); ++i) {
+        if (kRoadGlyphs[i] == a_Glyph) {
+            return static_cast<int>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> SplitGlyphs(std::string_view a_Line) {
+    std::vector<std::string> glyphs;
+    std::size_t i = 0;
+    while (i < a_Line.size()) {
+        const auto lead = static_cast<unsigned char>(a_Line[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        glyphs.emplace_back(a_Line.substr(i, length));
+        i += length;
+    }
+    return glyphs;
+}
+
+std::vector<std::string> DrawIsland(const GridManager& a_Grid) {
+    GridPosition min = a_Grid.m_GroundBoundsMin;
+    GridPosition max = a_Grid.m_GroundBoundsMax;
+    if (min.x > max.x || min.y > max.y) {
+        min = max = {};
+    }
+    // Whatever stands off the ground (a held group's bridges, a path) widens the view too.
+    for (const Tile* tile : a_Grid.m_Tiles.GetAll()) {
+        min = {std::min(min.x, tile->m_Position.x), std::min(min.y, tile->m_Position.y)};
+        max = {std::max(max.x, tile->m_Position.x), std::max(max.y, tile->m_Position.y)};
+    }
+    std::vector<std::string> lines;
+    for (int y = max.y + 1; y >= min.y - 1; --y) {
+        std::string line;
+        for (int x = min.x - 1; x <= max.x + 1; ++x) {
+            line += CellGlyph(a_Grid, {x, y});
+        }
+        while (!line.empty() && line.back() == ' ') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> DescribeRoutes(const GridManager& a_Grid) {
+    std::vector<std::string> lines;
+    int lane = 0;
+    for (const Path* path : a_Grid.GetPaths()) {
+        std::string line = "lane " + std::to_string(lane++) + ": crystal " +
+                           FormatCell(path->m_Position) + " leaving " +
+                           DirectionName(path->m_StartDirection) + ", route";
+        const std::vector<TilePath*> route = path->GetPathTiles();
+        if (route.empty()) {
+            line += " none";
+        }
+        for (const TilePath* tile : route) {
+            line += " " + FormatCell(tile->m_Position);
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string FormatCell(GridPosition a_Cell) {
+    return "(" + std::to_string(a_Cell.x) + "," + std::to_string(a_Cell.y) + ")";
+}
+
+}  // namespace IslandText

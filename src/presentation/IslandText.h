@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grid/GridPosition.h"
+
+class GridManager;
+
+// The island as text, one character per cell, top row first: what a terminal player and a test
+// fixture read. Roads are box-drawing lines along their open sides.
+namespace IslandText {
+
+// The road character of a shape index (open Top 1, Left 2, Right 4, Bottom 8).
+std::string_view GetRoadGlyph(int a_ShapeIndex);
+// The shape index of a road character; none for any other text.
+std::optional<int> GetRoadShape(std::string_view a_Glyph);
+
+// Splits UTF-8 text into its characters.
+std::vector<std::string> SplitGlyphs(std::string_view a_Line);
+
+// Every cell of the ground bounds plus a rim of sea, with a legend-free key:
+//   ' ' sea  '.' ground  '=' bridge  '~' water  '*' frozen water
+//   roads by their open sides  '@' a crystal  'T' tower  'F' flag  'X' trap  'B' other building
+//   'h' high ground  'd' dig site  'q' quicksand  'w' buried wisdom  'p' pickup
+std::vector<std::string> DrawIsland(const GridManager& a_Grid);
+
+// One line per lane: its crystal, start direction and route from the spawn end to the crystal.
+std::vector<std::string> DescribeRoutes(const GridManager& a_Grid);
+
+std::string FormatCell(GridPosition a_Cell);
+
+}  // namespace IslandText

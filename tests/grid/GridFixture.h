@@ -1,0 +1,47 @@
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grid/GridManager.h"
+#include "platform/EngineTest.h"
+
+// A fresh grid per test, built from small text maps: rows top first, one character per cell,
+// the bottom-left character on a_BottomLeft (default (0, 0)).
+//   ' ' sea  '.' ground  '=' bridge  '~' water  roads by their open sides (as `sim map` draws them)
+//   'T' a tower on ground  'B' a plain building on ground
+class GridTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    GridManager& Grid() { return GridManager::Instance(); }
+
+    void Build(std::initializer_list<std::string_view> a_Rows, GridPosition a_BottomLeft = {});
+
+    // Templates live as long as the test.
+    const Tile& Template(Tile::Class a_Class, const std::string& a_Name = "");
+    // A road template open on the sides of a shape index (Top 1, Left 2, Right 4, Bottom 8).
+    const Tile& RoadTemplate(int a_Shape, Tile::Class a_Class = Tile::Class::TilePath);
+    const Tile& RoadTemplate(std::string_view a_Glyph, Tile::Class a_Class = Tile::Class::TilePath);
+
+    // Creates and places a tile as the game puts single tiles down (no relic or achievement).
+    Tile& Place(const Tile& a_Template, GridPosition a_Cell);
+    Tile& PlaceRoad(std::string_view a_Glyph, GridPosition a_Cell);
+    // A lane with its crystal on a_Crystal, routes computed.
+    Path& AddLane(GridPosition a_Crystal, GridPosition a_StartDirection);
+
+    // A held group made from (template, offset) pairs, spawned with its origin on a_Origin.
+    TileGroup& Hold(std::initializer_list<TileGroup::TilePlacement> a_Tiles, GridPosition a_Origin,
+                    std::vector<TileGroup::PathMarker> a_Paths = {});
+
+    static std::vector<GridPosition> Cells(const std::vector<TilePath*>& a_Route);
+    static std::vector<GridPosition> Route(const Path& a_Path);
+
+private:
+    std::deque<Tile> m_Templates;
+    std::deque<TileGroup> m_GroupTemplates;
+};

@@ -33,7 +33,7 @@ ContentFixture::ContentFixture() {
     m_Files["tiles.json"] = Parse(R"([
         {"name": "Bow", "m_Class": "TileTower", "m_TowerTemplate": "Bow", "m_TowerType": "Arrow"},
         {"name": "Road", "m_Class": "TilePath", "m_ConnectorTop": true, "m_ConnectorBottom": true},
-        {"name": "Crystal", "m_Class": "TilePathStartPoint", "m_ConnectorTop": true},
+        {"name": "Crystal", "m_Class": "TilePath", "m_ConnectorTop": true},
         {"name": "Flag", "m_Class": "TileFlag", "m_RangeTemplate": "Near"},
         {"name": "Spikes", "m_Class": "TileTrap", "m_TrapTemplate": "Spikes"},
         {"name": "Hut", "m_Class": "TileGarden"}])");

@@ -12,3 +12,4 @@ void AddContentCommand(CLI::App& a_App);
 void AddDealCommand(CLI::App& a_App);
 void AddRunCommand(CLI::App& a_App);
 void AddStartCommand(CLI::App& a_App);
+void AddMapCommand(CLI::App& a_App);

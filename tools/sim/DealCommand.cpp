@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "RunSetup.h"
 #include "content/ContentCatalogue.h"
 #include "content/ContentEnums.h"
 #include "content/ContentManager.h"
@@ -74,12 +75,8 @@ DescriptionGameMode::Type ParseMode(const std::string& a_Name) {
 }
 
 // By template name, or by the type the game tells them apart by.
-const Guild* FindGuild(const ContentCatalogue& a_Catalogue, const ContentManager& a_Content,
-                       const std::string& a_Name) {
-    const Guild* guild = a_Catalogue.m_Guilds.Find(a_Name);
-    if (const auto type = ParseEnumName<Guild::Type>(a_Name); !guild && type) {
-        guild = a_Content.GetGuildTemplateByType(*type);
-    }
+const Guild* FindGuild(const ContentManager& a_Content, const std::string& a_Name) {
+    const Guild* guild = FindGuildTemplate(a_Content, a_Name);
     if (!guild) {
         Refuse("unknown guild \"" + a_Name + "\": the content has " +
                    ListNames(a_Content.m_GuildTemplates),
@@ -155,7 +152,7 @@ void RunDeal(const DealOptions& a_Options) {
     const std::shared_ptr<const ContentCatalogue> catalogue = LoadCatalogue(a_Options.m_Data);
     ContentManager& content = ContentManager::Instance();
     content.SetCatalogue(catalogue);
-    const Guild* guild = FindGuild(*catalogue, content, a_Options.m_Guild);
+    const Guild* guild = FindGuild(content, a_Options.m_Guild);
     const Campaign* campaign = FindCampaign(*catalogue, a_Options.m_Campaign);
 
     const std::optional<UniformProgress> progress =

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/ContentCatalogue.h"
+#include "content/ContentEnums.h"
 #include "content/ContentManager.h"
 #include "core/GameFlowManager.h"
 #include "platform/Localisation.h"
@@ -35,4 +36,14 @@ bool LoadSimContent(const std::string& a_Folder) {
 
 std::string GetDefaultContentFolder() {
     return std::string(SHOREGUARD_DATA_DIR) + "/content";
+}
+
+const Guild* FindGuildTemplate(const ContentManager& a_Content, const std::string& a_Name) {
+    for (const Guild* guild : a_Content.m_GuildTemplates) {
+        if (guild && guild->GetName() == a_Name) {
+            return guild;
+        }
+    }
+    const std::optional<Guild::Type> type = ParseEnumName<Guild::Type>(a_Name);
+    return type ? a_Content.GetGuildTemplateByType(*type) : nullptr;
 }

@@ -2,6 +2,9 @@
 
 #include <string>
 
+class ContentManager;
+class Guild;
+
 // What every headless run of the game needs first: the content of a_Folder in the catalogue.
 // Problems are summed up on stderr (`sim content check` lists them); the run goes on with what
 // loaded. False when there were any.
@@ -9,3 +12,6 @@ bool LoadSimContent(const std::string& a_Folder);
 
 // The content folder of the source tree.
 std::string GetDefaultContentFolder();
+
+// A guild template by its name or by its type ("Founders"); null when none matches.
+const Guild* FindGuildTemplate(const ContentManager& a_Content, const std::string& a_Name);

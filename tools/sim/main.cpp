@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     AddDealCommand(app);
     AddRunCommand(app);
     AddStartCommand(app);
+    AddMapCommand(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

@@ -12,10 +12,8 @@
 #include "content/ContentManager.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
-#include "core/RunServices.h"
 #include "generation/GenerationManager.h"
 #include "grid/GridManager.h"
-#include "grid/GridRunHooks.h"
 #include "modifiers/Guild.h"
 #include "platform/DataFolder.h"
 #include "presentation/IslandText.h"
@@ -123,7 +121,6 @@ void RunMap(const MapOptions& a_Options) {
         std::fprintf(stderr, "unknown guild \"%s\"\n", a_Options.m_Guild.c_str());
         throw CLI::RuntimeError(kUnknownNameExitCode);
     }
-    RunServices::Get().m_Grid = std::make_shared<GridRunHooks>();
     content.m_RunContext.m_Guild = guild;
     // The run's content: the groups a player of the base game can be dealt.
     content.LoadContent();

@@ -9,6 +9,8 @@
 #include "content/ContentEnums.h"
 #include "content/ContentManager.h"
 #include "core/GameFlowManager.h"
+#include "core/RunServices.h"
+#include "grid/GridRunHooks.h"
 #include "platform/Localisation.h"
 
 bool LoadSimContent(const std::string& a_Folder) {
@@ -20,6 +22,8 @@ bool LoadSimContent(const std::string& a_Folder) {
                   << " content problem(s), the first: " << errors.front().ToString() << '\n';
     }
     ContentManager::Instance().SetCatalogue(catalogue);
+    // The managers that are built so far answer for themselves; the rest keep their stand-ins.
+    RunServices::Get().m_Grid = std::make_shared<GridRunHooks>();
     std::vector<const DescriptionGameMode*> modes;
     for (const DescriptionGameMode* mode : catalogue->m_GameModes.GetList()) {
         modes.push_back(mode);

@@ -5,7 +5,8 @@
 class ContentManager;
 class Guild;
 
-// What every headless run of the game needs first: the content of a_Folder in the catalogue.
+// What every headless run of the game needs first: the content of a_Folder in the catalogue, and
+// the run's managers in their places.
 // Problems are summed up on stderr (`sim content check` lists them); the run goes on with what
 // loaded. False when there were any.
 bool LoadSimContent(const std::string& a_Folder);

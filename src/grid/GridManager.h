@@ -7,6 +7,7 @@
 #include "combat/Trap.h"
 #include "grid/Blueprint.h"
 #include "grid/CellList.h"
+#include "grid/GridClasses.h"
 #include "grid/GridPosition.h"
 #include "grid/Ground.h"
 #include "grid/Path.h"
@@ -124,6 +125,21 @@ public:
     std::vector<TileTower*> GetTowersOfType(const std::vector<TowerType>& a_TowerTypes) const;
     // One tower template per tower type met in the run's tile-group templates, in order met.
     std::vector<const Tile*> GetAvailableTowers() const;
+    // The run's tile-group templates holding a T tile, each once per such tile.
+    template <class T>
+    std::vector<const TileGroup*> GetAvailableTileGroupsWithTilesOfType() const {
+        std::vector<const TileGroup*> groups;
+        for (const TileGroup* group : GetRunTileGroupTemplates()) {
+            for (const TileGroup::TilePlacement& placement : group->m_Tiles) {
+                // Templates are plain data: their family shows in what a clone would be.
+                if (placement.m_Tile &&
+                    dynamic_cast<T*>(MakeTileOfClass(*placement.m_Tile).get())) {
+                    groups.push_back(group);
+                }
+            }
+        }
+        return groups;
+    }
     // False for a tile on a crystal's cell.
     bool IsTileDestructible(const Tile& a_Tile) const;
 
@@ -234,6 +250,8 @@ public:
     static const Guild& GetRunGuild();
 
 private:
+    static std::vector<const TileGroup*> GetRunTileGroupTemplates();
+
     int m_PlacementDepth = 0;
     std::vector<platform::Handle<Tile>> m_TilesBeingDestroyed;
     std::vector<std::function<void()>> m_AfterPlacement;

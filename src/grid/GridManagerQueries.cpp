@@ -169,13 +169,20 @@ std::vector<TileTower*> GridManager::GetTowersOfType(
     return towers;
 }
 
+std::vector<const TileGroup*> GridManager::GetRunTileGroupTemplates() {
+    std::vector<const TileGroup*> groups;
+    for (const TileGroup* group : ContentManager::Instance().m_TileGroupTemplates) {
+        if (group) {
+            groups.push_back(group);
+        }
+    }
+    return groups;
+}
+
 std::vector<const Tile*> GridManager::GetAvailableTowers() const {
     std::vector<const Tile*> towers;
     std::vector<TowerType> met;
-    for (const TileGroup* group : ContentManager::Instance().m_TileGroupTemplates) {
-        if (!group) {
-            continue;
-        }
+    for (const TileGroup* group : GetRunTileGroupTemplates()) {
         for (const TileGroup::TilePlacement& placement : group->m_Tiles) {
             const Tile* tile = placement.m_Tile;
             if (tile && tile->m_Class == Tile::Class::TileTower &&

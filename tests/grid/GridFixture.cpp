@@ -46,6 +46,13 @@ void GridTest::Build(std::initializer_list<std::string_view> a_Rows, GridPositio
     Grid().CalculateGroundBounds();
 }
 
+void GridTest::BuildRows(const std::vector<std::string_view>& a_Rows, GridPosition a_BottomLeft) {
+    const int top = a_BottomLeft.y + static_cast<int>(a_Rows.size()) - 1;
+    for (std::size_t row = 0; row < a_Rows.size(); ++row) {
+        Build({a_Rows[row]}, {a_BottomLeft.x, top - static_cast<int>(row)});
+    }
+}
+
 const Tile& GridTest::Template(Tile::Class a_Class, const std::string& a_Name) {
     Tile& tile = m_Templates.emplace_back(a_Name.empty() ? "Tile" : a_Name);
     tile.m_Class = a_Class;
@@ -64,6 +71,23 @@ const Tile& GridTest::RoadTemplate(int a_Shape, Tile::Class a_Class) {
 
 const Tile& GridTest::RoadTemplate(std::string_view a_Glyph, Tile::Class a_Class) {
     return RoadTemplate(IslandText::GetRoadShape(a_Glyph).value_or(0), a_Class);
+}
+
+const Tile& GridTest::GlyphTemplate(std::string_view a_Glyph) {
+    if (a_Glyph == "T") {
+        return Template(Tile::Class::TileTower, "Tower");
+    }
+    if (a_Glyph == "B") {
+        return Template(Tile::Class::Tile, "Building");
+    }
+    if (a_Glyph == "F") {
+        return Template(Tile::Class::TileFlag, "Flag");
+    }
+    return RoadTemplate(a_Glyph);
+}
+
+Tile& GridTest::Unplaced(std::string_view a_Glyph, GridPosition a_Cell) {
+    return Grid().CreateTile(GlyphTemplate(a_Glyph), a_Cell);
 }
 
 Tile& GridTest::Place(const Tile& a_Template, GridPosition a_Cell) {

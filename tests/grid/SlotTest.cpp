@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -73,6 +75,28 @@ TEST_F(SlotTest, TheSameSeedLaysOutTheSameSixteenPoints) {
             EXPECT_LE(point.y, j * 6 + 2);
         }
     }
+}
+
+// Each chunk takes two jitter draws and one weighted pick (weights 3, 2, 1, 1 above) from the
+// slot stream, which starts where the seed puts the generator.
+TEST_F(SlotTest, EachChunkDrawsTwoJittersAndOneWeightedType) {
+    const std::vector<Slot::SpawnPoint> layout = Layout(99);
+    platform::Random replay(99);
+    const std::vector<Slot::Type> byWeight{Slot::Type::HighGround,  Slot::Type::HighGround,
+                                           Slot::Type::HighGround,  Slot::Type::DigSite,
+                                           Slot::Type::DigSite,     Slot::Type::Quicksand,
+                                           Slot::Type::BuriedWisdom};
+    std::vector<Slot::SpawnPoint> expected;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) {
+            const int jitterX = replay.Range(-3, 3);
+            const int jitterY = replay.Range(-3, 3);
+            const float threshold = 7.0f * replay.Range(0.0f, 1.0f);
+            const auto pick = static_cast<std::size_t>(std::max(0.0f, std::ceil(threshold) - 1));
+            expected.push_back({{i * 6 + jitterX, j * 6 + jitterY}, byWeight[pick]});
+        }
+    }
+    EXPECT_EQ(layout, expected);
 }
 
 TEST_F(SlotTest, ASavedSlotStreamContinuesTheSame) {
@@ -318,6 +342,26 @@ TEST_F(SlotHighGroundTest, ASniperHoveringKeepsItsRange) {
     EXPECT_EQ(tower.m_CurrentRange, &m_SniperRange);
     Grid().MoveTileGroup(group, {0, 1});
     EXPECT_EQ(tower.m_CurrentRange, &m_SniperRange);
+}
+
+// A flag raises the cells of its catalogue template's range, one size up while it hovers.
+TEST_F(SlotHighGroundTest, AHoveringFlagRaisesTheUpgradeOfItsTemplateRange) {
+    Range flagRange("FlagRange");
+    Range flagUpgrade("FlagRangeUp");
+    flagRange.m_RangeUpgrade = &flagUpgrade;
+    Tile& flagTemplate = m_Towers.emplace_back("Flag");
+    flagTemplate.m_Class = Tile::Class::TileFlag;
+    flagTemplate.m_RangeTemplate = &flagRange;
+    ContentManager::Instance().m_TileTemplates.push_back(&flagTemplate);
+    TileGroup& group = Hold({{&flagTemplate, {0, 0}}}, {0, 0});
+    auto& flag = dynamic_cast<TileFlag&>(*group.GetTiles()[0]);
+    ASSERT_EQ(flag.m_RangeTemplate, &flagRange);
+
+    Grid().MoveTileGroup(group, {1, 1});
+    EXPECT_EQ(flag.m_RangeTemplate, &flagUpgrade);
+    Grid().MoveTileGroup(group, {2, 1});
+    EXPECT_EQ(flag.m_RangeTemplate, &flagRange);
+    ContentManager::Instance().m_TileTemplates.clear();
 }
 
 TEST_F(SlotHighGroundTest, ATowerWithAnUpgradeStandsRaised) {

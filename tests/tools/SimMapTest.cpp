@@ -36,6 +36,20 @@ TEST(SimMapTest, PlacementsReportTheirResultOrTheirMessage) {
     EXPECT_EQ(RunSim("map --seed 1 --guild Founders --place '" + kPlacements + "'").m_Out, out);
 }
 
+TEST(SimMapTest, AGuildThatKeepsTowersApartRefusesNeighbours) {
+    const std::string list = std::string(SHOREGUARD_TEST_DATA_DIR) + "/map-placements-apart.txt";
+    const SimResult result = RunSim("map --seed 1 --guild Architects --place '" + list + "'");
+    ASSERT_EQ(result.m_ExitCode, 0) << result.m_Err;
+    for (const char* expected : {
+             "place Bowman Post at (0,0) turned 0: Cannot be placed next to another tower",
+             // A guild's new-lane group opens a second lane.
+             "lane 1: crystal (-1,-1) leaving Up, route (-1,1) (-1,0) (-1,-1)",
+         }) {
+        EXPECT_NE(result.m_Out.find(expected), std::string::npos) << expected << "\nin\n"
+                                                                  << result.m_Out;
+    }
+}
+
 TEST(SimMapTest, UnknownGuildsAndMissingListsAreRefused) {
     EXPECT_EQ(RunSim("map --guild Nobody").m_ExitCode, 2);
     EXPECT_EQ(RunSim("map --place /nonexistent/list.txt").m_ExitCode, 3);

@@ -78,12 +78,25 @@ void PrintIsland() {
     }
 }
 
+// A group the run can deal, or one of the guild's groups that open a new lane.
+const TileGroup* FindTileGroup(const std::string& a_Name) {
+    const ContentManager& content = ContentManager::Instance();
+    if (const TileGroup* group = content.GetTileGroupTemplateByName(a_Name)) {
+        return group;
+    }
+    for (const TileGroup* group : GridManager::GetRunGuild().m_NewPathTileGroups) {
+        if (group && group->GetName() == a_Name) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
 // Places one group as the player would: the same test, the same payment, the same commit.
 void ApplyPlacement(const Placement& a_Placement) {
     std::printf("place %s at %s turned %d: ", a_Placement.m_TileGroup.c_str(),
                 IslandText::FormatCell(a_Placement.m_Cell).c_str(), a_Placement.m_Turns);
-    const TileGroup* groupTemplate =
-        ContentManager::Instance().GetTileGroupTemplateByName(a_Placement.m_TileGroup);
+    const TileGroup* groupTemplate = FindTileGroup(a_Placement.m_TileGroup);
     if (!groupTemplate) {
         std::printf("no tile group of this run is named \"%s\"\n", a_Placement.m_TileGroup.c_str());
         return;

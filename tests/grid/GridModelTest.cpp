@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "combat/TileTower.h"
 #include "combat/Trap.h"
+#include "content/ContentManager.h"
 #include "core/ArtifactHooks.h"
 #include "core/GameManager.h"
 #include "core/RunServices.h"
@@ -260,8 +262,7 @@ TEST_F(GridLookupTest, IsolatedCellsNeedAllEightNeighboursFree) {
         "....",
         " ...",
     });
-    // (1, 1) misses its lower-left
-    // diagonal; (2, 2) has all eight.
+    // (1, 1) misses its lower-left diagonal; (2, 2) has all eight.
     EXPECT_EQ(Grid().GetAllIsolatedFreePositions(),
               (std::vector<GridPosition>{{1, 2}, {2, 2}, {2, 1}}));
     AddPickup({3, 3});
@@ -298,15 +299,11 @@ TEST_F(GridLookupTest, TheCrystalTileCannotBeDestroyedNorTrapped) {
 
 struct ConnectedCase {
     const char* m_Name;
-    // The row of tiles from x = 0: 'p'
-    // road, 's' road start point (a road
-    // subclass), 't' plain tile, 'T'
-    // tower (a tile subclass), '-'
-    // nothing.
+    // The row of tiles from x = 0: 'p' road, 's' road start point (a road subclass), 't' plain
+    // tile, 'T' tower (a tile subclass), '-' nothing.
     const char* m_Row;
     int m_Start;
-    // Extra classes counted as the same
-    // kind, by the letter above.
+    // Extra classes counted as the same kind, by the letter above.
     const char* m_AlsoOfType;
     std::vector<GridPosition> m_Connected;
 };
@@ -327,9 +324,7 @@ protected:
     }
 };
 
-// The walk follows the exact class: a
-// subclass or superclass of the start
-// tile stops it.
+// The walk follows the exact class: a subclass or superclass of the start tile stops it.
 TEST_P(GridConnectedTest, FollowsOnlyTheExactClasses) {
     const ConnectedCase& param = GetParam();
     const std::string row = param.m_Row;
@@ -365,10 +360,64 @@ INSTANTIATE_TEST_SUITE_P(
         ConnectedCase{"BothWaysFromTheMiddle", "ppppp", 2, "", {{1, 0}, {0, 0}, {3, 0}, {4, 0}}}),
     [](const auto& a_Info) { return std::string(a_Info.param.m_Name); });
 
+TEST_F(GridLookupTest, CellsNextToTilesComeOnceAndAHeldGroupTouchesOnlyBySides) {
+    Build({"....", "....", "...."});
+    Place(Template(Tile::Class::Tile), {1, 1});
+    Place(Template(Tile::Class::Tile), {2, 1});
+    // Occupied cells count: each tile lists the other.
+    EXPECT_EQ(Grid().GetAllPositionsNextToExistingTiles(),
+              (std::vector<GridPosition>{
+                  {1, 2}, {2, 1}, {1, 0}, {0, 1}, {2, 2}, {3, 1}, {2, 0}, {1, 1}}));
+
+    const Tile& hut = Template(Tile::Class::Tile, "Hut");
+    TileGroup& group = Hold({{&hut, {0, 0}}}, {3, 2});
+    EXPECT_FALSE(Grid().IsTileGroupPositionNextToExistingTiles(group));
+    Grid().MoveTileGroup(group, {3, 1});
+    EXPECT_TRUE(Grid().IsTileGroupPositionNextToExistingTiles(group));
+    Grid().MoveTileGroup(group, {0, 0});
+    EXPECT_FALSE(Grid().IsTileGroupPositionNextToExistingTiles(group));
+}
+
+TEST_F(GridLookupTest, TowersByTypeAndTheFirstTowerOfEachTypeOnOffer) {
+    std::deque<Tile> towers;
+    const auto tower = [&towers](const std::string& a_Name, TowerType a_Type) -> const Tile& {
+        Tile& tile = towers.emplace_back(a_Name);
+        tile.m_Class = Tile::Class::TileTower;
+        tile.m_TowerType = a_Type;
+        return tile;
+    };
+    const Tile& arrow = tower("Arrow", TowerType::Arrow);
+    const Tile& sniper = tower("Sniper", TowerType::Sniper);
+    const Tile& secondArrow = tower("Arrow II", TowerType::Arrow);
+    const Tile& hut = Template(Tile::Class::Tile, "Hut");
+    std::deque<TileGroup> groups;
+    for (const std::vector<const Tile*>& tiles : std::vector<std::vector<const Tile*>>{
+             {&hut, &arrow}, {&secondArrow, &sniper, &hut}, {&sniper}}) {
+        TileGroup& group = groups.emplace_back("Group");
+        for (const Tile* tile : tiles) {
+            group.m_Tiles.push_back({tile, {0, 0}});
+        }
+        ContentManager::Instance().m_TileGroupTemplates.push_back(&group);
+    }
+    EXPECT_EQ(Grid().GetAvailableTowers(), (std::vector<const Tile*>{&arrow, &sniper}));
+    ContentManager::Instance().m_TileGroupTemplates.clear();
+
+    Build({"...."});
+    Tile& first = Place(arrow, {0, 0});
+    Place(sniper, {1, 0});
+    Place(hut, {2, 0});
+    Tile& last = Place(secondArrow, {3, 0});
+    const std::vector<TileTower*> arrows = Grid().GetTowersOfType({TowerType::Arrow});
+    EXPECT_EQ(arrows, (std::vector<TileTower*>{dynamic_cast<TileTower*>(&first),
+                                               dynamic_cast<TileTower*>(&last)}));
+    EXPECT_EQ(Grid().GetTowersOfType({TowerType::Sniper, TowerType::Arrow}).size(), 3u);
+    EXPECT_TRUE(Grid().GetTowersOfType({TowerType::Cannon}).empty());
+    EXPECT_EQ(Grid().GetTilesOfType<TileTower>().size(), 3u);
+}
+
 // ---- Life of a tile ----
 
-// What the grid tells the world about a
-// tile, in the order it tells it.
+// What the grid tells the world about a tile, in the order it tells it.
 struct HookLog {
     static inline std::vector<std::string> s_Lines;
 };
@@ -397,6 +446,18 @@ public:
     }
 };
 
+// Destroys again whatever it hears being destroyed.
+class EchoArtifact : public ArtifactHooks {
+public:
+    PLATFORM_OBJECT(EchoArtifact)
+    using ArtifactHooks::ArtifactHooks;
+
+    void OnTileDestroyed(Tile& a_Tile) override {
+        HookLog::s_Lines.push_back("echo.destroyed " + NameOf(a_Tile));
+        GridManager::Instance().DestroyTile(a_Tile, true);
+    }
+};
+
 class RecordingModifiers : public RunModifierHooks {
 public:
     void OnChallengesTilePlaced(Tile& a_Tile) override {
@@ -410,8 +471,7 @@ public:
     }
 };
 
-// Tells what the cell looked like when
-// the grid reached it.
+// Tells what the cell looked like when the grid reached it.
 class ProbeSlot : public Slot {
 public:
     PLATFORM_OBJECT(ProbeSlot)
@@ -441,8 +501,7 @@ public:
     }
 };
 
-// Destroys its victims when the grid
-// changes.
+// Destroys its victims when the grid changes.
 class GridChangeTile : public Tile {
 public:
     PLATFORM_OBJECT(GridChangeTile)
@@ -473,9 +532,7 @@ protected:
                   nullptr);
     }
 
-    // A slot that reports what it sees;
-    // the catalogue's slot classes
-    // cannot.
+    // A slot that reports what it sees; the catalogue's slot classes cannot.
     ProbeSlot& AddProbeSlot(GridPosition a_Cell) {
         auto& slot = static_cast<ProbeSlot&>(
             platform::Scene::Get().Adopt(std::make_unique<ProbeSlot>("Probe"), &Grid()));
@@ -516,10 +573,8 @@ struct PlacementCase {
 class GridPlacementOrderTest : public GridTileLifeTest,
                                public ::testing::WithParamInterface<PlacementCase> {};
 
-// Whatever the flags, the pickup is
-// collected from structure ground and the
-// slot hears of the tile after the pickup
-// is gone.
+// Whatever the flags, the pickup is collected from structure ground and the slot hears of the tile
+// after the pickup is gone.
 TEST_P(GridPlacementOrderTest, EffectsComeInOrder) {
     const PlacementCase& param = GetParam();
     Build({".."});
@@ -538,60 +593,41 @@ TEST_P(GridPlacementOrderTest, EffectsComeInOrder) {
     EXPECT_EQ(Grid().GetGroundPieceByPosition({0, 0})->m_Type, Ground::Type::Structure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Flags, GridPlacementOrderTest,
-                         ::testing::Values(PlacementCase{"EveryHook",
-                                                         true,
-                                                         false,
-                                                         true,
-                                                         {"artifact.before Hut off "
-                                                          "grid",
-                                                          "pickup.collected on "
-                                                          "structure",
-                                                          "slot.placed Hut pickup "
-                                                          "gone",
-                                                          "achievements.placed Hut",
-                                                          "artifact.placed Hut on "
-                                                          "grid",
-                                                          "challenges.placed Hut"}},
-                                           PlacementCase{"NoArtifactsNorChallenges",
-                                                         false,
-                                                         false,
-                                                         true,
-                                                         {"pickup.collected on "
-                                                          "structure",
-                                                          "slot.placed Hut pickup "
-                                                          "gone",
-                                                          "achievements.placed Hut"}},
-                                           PlacementCase{"FromASaveNoAchievement",
-                                                         true,
-                                                         true,
-                                                         true,
-                                                         {"artifact.before Hut off "
-                                                          "grid",
-                                                          "pickup.collected on "
-                                                          "structure",
-                                                          "slot.placed Hut pickup "
-                                                          "gone",
-                                                          "artifact.placed Hut on "
-                                                          "grid",
-                                                          "challenges.placed Hut"}},
-                                           PlacementCase{"QuietPlacement",
-                                                         false,
-                                                         false,
-                                                         false,
-                                                         {"pickup.collected "
-                                                          "on structure",
-                                                          "slot.placed Hut "
-                                                          "pickup gone"}}),
-                         [](const auto& a_Info) { return std::string(a_Info.param.m_Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Flags, GridPlacementOrderTest,
+    ::testing::Values(
+        PlacementCase{"EveryHook",
+                      true,
+                      false,
+                      true,
+                      {"artifact.before Hut off grid", "pickup.collected on structure",
+                       "slot.placed Hut pickup gone", "achievements.placed Hut",
+                       "artifact.placed Hut on grid", "challenges.placed Hut"}},
+        PlacementCase{"NoArtifactsNorChallenges",
+                      false,
+                      false,
+                      true,
+                      {"pickup.collected on structure", "slot.placed Hut pickup gone",
+                       "achievements.placed Hut"}},
+        PlacementCase{"FromASaveNoAchievement",
+                      true,
+                      true,
+                      true,
+                      {"artifact.before Hut off grid", "pickup.collected on structure",
+                       "slot.placed Hut pickup gone", "artifact.placed Hut on grid",
+                       "challenges.placed Hut"}},
+        PlacementCase{"QuietPlacement",
+                      false,
+                      false,
+                      false,
+                      {"pickup.collected on structure", "slot.placed Hut pickup gone"}}),
+    [](const auto& a_Info) { return std::string(a_Info.param.m_Name); });
 
 struct GroundLifeCase {
     const char* m_Name;
     const char* m_Map;
     bool m_HideGround;
-    // Set on the ground while the tile
-    // stands (the water tile floods its
-    // cell).
+    // Set on the ground while the tile stands (the water tile floods its cell).
     std::optional<Ground::Type> m_SetWhileStanding;
     Ground::Type m_WhilePlaced;
     Ground::Type m_AfterDestroyed;
@@ -625,9 +661,7 @@ INSTANTIATE_TEST_SUITE_P(
         GroundLifeCase{"HiddenComesBackAsCliff", ".", true, {}, GT::Hidden, GT::Cliff},
         GroundLifeCase{"HiddenComesBackAsBridge", "=", true, {}, GT::Hidden, GT::Bridge},
         GroundLifeCase{"FloodedCellDriesToCliff", ".", false, GT::Water, GT::Water, GT::Cliff},
-        // Water under a tile that hid it
-        // comes back, and then dries like
-        // any water.
+        // Water under a tile that hid it comes back, and then dries like any water.
         GroundLifeCase{"HiddenWaterDriesToCliff", "~", true, {}, GT::Hidden, GT::Cliff},
         GroundLifeCase{"FrozenWaterStays", ".", false, GT::FrozenWater, GT::FrozenWater,
                        GT::FrozenWater}),
@@ -641,11 +675,9 @@ TEST_F(GridTileLifeTest, DestroyingTellsArtifactsSlotAndAchievementsWhileTheTile
     HookLog::s_Lines.clear();
 
     Grid().DestroyTile(tile, true);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"artifact.destroyed "
-                                               "Hut on grid",
-                                               "slot.destroyed Hut",
-                                               "achievements."
-                                               "destroyed Hut"}));
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"artifact.destroyed Hut on grid", "slot.destroyed Hut",
+                                        "achievements.destroyed Hut"}));
     EXPECT_TRUE(Grid().m_Tiles.empty());
     EXPECT_EQ(Grid().GetTileByPosition({0, 0}), nullptr);
 }
@@ -655,13 +687,20 @@ TEST_F(GridTileLifeTest, DestroyingWithoutArtifactsStillTellsAchievements) {
     EquipRecorder();
     Tile& tile = Place(Template(Tile::Class::Tile, "Hut"), {0, 0});
     Grid().DestroyTile(tile, false);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"achievements."
-                                               "destroyed Hut"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"achievements.destroyed Hut"}));
 }
 
-// The empty card goes inside its own
-// placement: nothing after that may treat
-// it as standing.
+TEST_F(GridTileLifeTest, DestroyingATileFromItsOwnDestroyHookIsOneDestroy) {
+    Build({"."});
+    ASSERT_NE(GameManager::Instance().EquipArtifact(EchoArtifact("Echo"), false), nullptr);
+    Tile& tile = Place(Template(Tile::Class::Tile, "Hut"), {0, 0});
+    Grid().DestroyTile(tile, true);
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"echo.destroyed Hut", "achievements.destroyed Hut"}));
+    EXPECT_TRUE(Grid().m_Tiles.empty());
+}
+
+// The empty card goes inside its own placement: nothing after that may treat it as standing.
 TEST_F(GridTileLifeTest, ATileGoneDuringItsPlacementIsNotHandedOn) {
     Build({"."});
     EquipRecorder();
@@ -672,11 +711,9 @@ TEST_F(GridTileLifeTest, ATileGoneDuringItsPlacementIsNotHandedOn) {
     tile.OnSpawnedOnGrid();
     Grid().PlaceTileOnGrid(tile, true, false, true);
 
-    EXPECT_EQ(Log(), (std::vector<std::string>{"artifact.before Empty "
-                                               "off grid",
-                                               "slot.destroyed Empty",
-                                               "achievements."
-                                               "destroyed Empty"}));
+    EXPECT_EQ(Log(),
+              (std::vector<std::string>{"artifact.before Empty off grid", "slot.destroyed Empty",
+                                        "achievements.destroyed Empty"}));
     EXPECT_FALSE(handle.IsAlive());
     EXPECT_TRUE(Grid().m_Tiles.empty());
     EXPECT_EQ(Grid().GetGroundPieceByPosition({0, 0})->m_Type, Ground::Type::Cliff);
@@ -694,12 +731,9 @@ TEST_F(GridTileLifeTest, ATileSwallowedByQuicksandIsNotHandedOn) {
     tile.OnSpawnedOnGrid();
     Grid().PlaceTileOnGrid(tile, true, false, true);
 
-    EXPECT_EQ(Log(), (std::vector<std::string>{"artifact.before Tower "
-                                               "off grid",
-                                               "artifact.destroyed "
-                                               "Tower on grid",
-                                               "achievements."
-                                               "destroyed Tower"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"artifact.before Tower off grid",
+                                               "artifact.destroyed Tower on grid",
+                                               "achievements.destroyed Tower"}));
     EXPECT_FALSE(handle.IsAlive());
     EXPECT_TRUE(Grid().m_Tiles.empty());
     EXPECT_TRUE(Grid().m_Slots.empty());
@@ -724,18 +758,42 @@ TEST_F(GridTileLifeTest, DestroyingATileThatIsNotPlacedDoesNothing) {
     Tile& placed = Place(hut, {2, 0});
     Grid().DestroyTile(placed, true);
     HookLog::s_Lines.clear();
-    // A second destroy of the same tile
-    // is no destroy at all.
+    // A second destroy of the same tile is no destroy at all.
     Grid().DestroyTile(placed, true);
     EXPECT_TRUE(Log().empty());
     Grid().DiscardTile(created);
     EXPECT_FALSE(created.IsAlive());
 }
 
+TEST_F(GridTileLifeTest, ResetEmptiesTheGridWithoutAHook) {
+    Build({".│.", ".╵."});
+    AddLane({1, 0}, Direction::kUp);
+    AddProbeSlot({0, 0});
+    Grid().CreatePickup(ProbePickup("Coin"), {2, 0});
+    Grid().CreateTrap(Trap("Spikes"), {1, 1});
+    Grid().m_SlotSpawnPoints.push_back({{3, 3}, Slot::Type::DigSite});
+    const platform::Handle<Tile> road(Grid().GetTileByPosition({1, 1}));
+    HookLog::s_Lines.clear();
+
+    Grid().Reset();
+    EXPECT_TRUE(Log().empty());
+    EXPECT_FALSE(road.IsAlive());
+    EXPECT_TRUE(Grid().m_Tiles.empty());
+    EXPECT_TRUE(Grid().m_Slots.empty());
+    EXPECT_TRUE(Grid().m_Pickups.empty());
+    EXPECT_TRUE(Grid().m_Traps.empty());
+    EXPECT_TRUE(Grid().m_Grounds.empty());
+    EXPECT_TRUE(Grid().GetPaths().empty());
+    EXPECT_TRUE(Grid().m_SlotSpawnPoints.empty());
+    EXPECT_EQ(Grid().GetTileByPosition({1, 1}), nullptr);
+    EXPECT_EQ(Grid().GetGroundPieceByPosition({0, 0}), nullptr);
+    EXPECT_EQ(Grid().m_GroundBoundsMin, (GridPosition{10, 10}));
+    EXPECT_EQ(Grid().m_GroundBoundsMax, (GridPosition{-10, -10}));
+}
+
 struct GridChangedCase {
     const char* m_Name;
-    // Tile i destroys the tiles listed in
-    // m_Victims[i].
+    // Tile i destroys the tiles listed in m_Victims[i].
     std::vector<std::vector<int>> m_Victims;
     std::vector<int> m_Survivors;
 };
@@ -743,11 +801,8 @@ struct GridChangedCase {
 class GridChangedTest : public GridTileLifeTest,
                         public ::testing::WithParamInterface<GridChangedCase> {};
 
-// The walk goes from the last tile to the
-// first; tiles taken from inside a hook
-// neither crash it nor hear of the change
-// afterwards, and every survivor hears of
-// it.
+// The walk goes from the last tile to the first; tiles taken from inside a hook neither crash it
+// nor hear of the change afterwards, and every survivor hears of it.
 TEST_P(GridChangedTest, SurvivesTilesDestroyedFromInsideTheHook) {
     const GridChangedCase& param = GetParam();
     Build({"...."});
@@ -777,8 +832,7 @@ TEST_P(GridChangedTest, SurvivesTilesDestroyedFromInsideTheHook) {
         const std::string line = "changed T" + std::to_string(survivor);
         EXPECT_NE(std::find(Log().begin(), Log().end(), line), Log().end()) << line;
     }
-    // A tile destroyed before its turn
-    // never hears of the change.
+    // A tile destroyed before its turn never hears of the change.
     for (std::size_t i = 0; i < param.m_Victims.size(); ++i) {
         for (const int victim : param.m_Victims[i]) {
             if (victim < static_cast<int>(i)) {

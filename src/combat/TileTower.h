@@ -17,6 +17,8 @@ public:
     // Raised graphics on high ground.
     float m_GraphicsHeight = 0.0f;
 
+    // A new tower shows its type's range.
+    void OnCreated(TileGroup* a_TileGroup) override;
     // The range of the tower's type in the run's stats.
     const Range* GetTypeRange() const;
     void SetRange(const Range* a_Range) { m_CurrentRange = a_Range; }

@@ -116,11 +116,5 @@ void GameManager::DestroyArtifact(ArtifactHooks* a_Artifact) {
 }
 
 std::vector<ArtifactHooks*> GameManager::GetArtifacts() const {
-    std::vector<ArtifactHooks*> artifacts;
-    for (const platform::Handle<ArtifactHooks>& handle : m_Artifacts) {
-        if (ArtifactHooks* artifact = handle.Get()) {
-            artifacts.push_back(artifact);
-        }
-    }
-    return artifacts;
+    return platform::GetLiveObjects(m_Artifacts);
 }

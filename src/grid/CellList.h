@@ -56,16 +56,7 @@ public:
     }
 
     // The live objects, in list order.
-    std::vector<T*> GetAll() const {
-        std::vector<T*> all;
-        all.reserve(m_List.size());
-        for (const platform::Handle<T>& handle : m_List) {
-            if (T* object = handle.Get()) {
-                all.push_back(object);
-            }
-        }
-        return all;
-    }
+    std::vector<T*> GetAll() const { return platform::GetLiveObjects(m_List); }
 
     std::size_t size() const { return m_List.size(); }
     bool empty() const { return m_List.empty(); }

@@ -176,9 +176,13 @@ void GridManager::DestroyTile(Tile& a_Tile, bool a_TriggerArtifacts) {
     std::erase(m_TilesBeingDestroyed, handle);
     if (Ground* ground = GetGroundPieceByPosition(cell);
         ground && ground->m_Type == Ground::Type::Water) {
+        // Dried up without its own redraw; the redraw below covers it, so it is remembered as
+        // drawn and a later change back to water draws again.
         ground->m_Type = Ground::Type::Cliff;
-        UpdateGroundGraphics(cell);
+        ground->m_LastType = Ground::Type::Cliff;
     }
+    // The neighbours' edges and banks faced the tile's ground.
+    UpdateGroundGraphics(cell);
 }
 
 void GridManager::DiscardTile(Tile& a_Tile) {

@@ -18,14 +18,7 @@ void GridManager::DestroyPath(Path& a_Path) {
 }
 
 std::vector<Path*> GridManager::GetPaths() const {
-    std::vector<Path*> paths;
-    paths.reserve(m_Paths.size());
-    for (const platform::Handle<Path>& handle : m_Paths) {
-        if (Path* path = handle.Get()) {
-            paths.push_back(path);
-        }
-    }
-    return paths;
+    return platform::GetLiveObjects(m_Paths);
 }
 
 std::vector<TilePath*> GridManager::CalculateEnemyWalkingPath(const Path& a_Path,

@@ -54,12 +54,5 @@ void Path::SetPathTiles(const std::vector<TilePath*>& a_Tiles) {
 }
 
 std::vector<TilePath*> Path::GetPathTiles() const {
-    std::vector<TilePath*> tiles;
-    tiles.reserve(m_PathTiles.size());
-    for (const platform::Handle<TilePath>& handle : m_PathTiles) {
-        if (TilePath* tile = handle.Get()) {
-            tiles.push_back(tile);
-        }
-    }
-    return tiles;
+    return platform::GetLiveObjects(m_PathTiles);
 }

@@ -10,14 +10,7 @@
 #include "platform/Localisation.h"
 
 std::vector<Tile*> TileGroup::GetTiles() const {
-    std::vector<Tile*> tiles;
-    tiles.reserve(m_TileObjects.size());
-    for (const platform::Handle<Tile>& handle : m_TileObjects) {
-        if (Tile* tile = handle.Get()) {
-            tiles.push_back(tile);
-        }
-    }
-    return tiles;
+    return platform::GetLiveObjects(m_TileObjects);
 }
 
 void TileGroup::OnCreated() {

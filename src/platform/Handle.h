@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 namespace platform {
 
@@ -47,5 +48,18 @@ public:
 private:
     ObjectId m_Id;
 };
+
+// The objects of a list of handles that still exist, in list order.
+template <class T>
+std::vector<T*> GetLiveObjects(const std::vector<Handle<T>>& a_Handles) {
+    std::vector<T*> objects;
+    objects.reserve(a_Handles.size());
+    for (const Handle<T>& handle : a_Handles) {
+        if (T* object = handle.Get()) {
+            objects.push_back(object);
+        }
+    }
+    return objects;
+}
 
 }  // namespace platform

@@ -208,6 +208,34 @@ TEST_F(RouteTest, OffsetsAndIndicesAlongARoute) {
     EXPECT_EQ(Grid().GetPathByTile(stray), nullptr);
 }
 
+// Enemies walk near the middle of each route tile, a little above the road; the spawn point
+// itself is exact.
+TEST_F(RouteTest, WalkingPointsFollowTheRoute) {
+    Build({
+        ".╷.",
+        ".│.",
+        ".╵.",
+    });
+    Grid().GetTileByPosition({1, 1})->m_HeightOffset = 0.5f;
+    Path& lane = AddLane({1, 0}, Direction::kUp);
+    const std::vector<TilePath*> route = lane.GetPathTiles();
+    ASSERT_EQ(lane.m_PathPoints.size(), 3U);
+    EXPECT_EQ(lane.m_PathPoints[0].x, 1.0f);
+    EXPECT_EQ(lane.m_PathPoints[0].z, 2.0f);
+    EXPECT_FLOAT_EQ(lane.m_PathPoints[0].y, 0.1f);
+    for (std::size_t i = 0; i < route.size(); ++i) {
+        SCOPED_TRACE(i);
+        const platform::Vec3 point = lane.m_PathPoints[i];
+        EXPECT_NEAR(point.x, static_cast<float>(route[i]->m_Position.x), 0.1f);
+        EXPECT_NEAR(point.z, static_cast<float>(route[i]->m_Position.y), 0.1f);
+        EXPECT_FLOAT_EQ(point.y, route[i]->m_HeightOffset + 0.1f);
+    }
+    EXPECT_FLOAT_EQ(lane.m_StartPoint.z, 2.0f);
+    EXPECT_FLOAT_EQ(lane.m_StartPoint.y, 0.011f);
+    EXPECT_FLOAT_EQ(lane.m_EndPoint.z, 0.0f);
+    EXPECT_FLOAT_EQ(lane.m_EndPoint.y, 0.011f);
+}
+
 class RouteGeneratingRoadTest : public RouteTest {
 protected:
     // A generating road open on the glyph's sides that lays plain road.

@@ -520,6 +520,37 @@ TEST_F(PlacementTest, MovingTheGroupRedrawsItsIndicators) {
     EXPECT_FALSE(group.m_BridgeUsageIndicator.m_Shown);
 }
 
+// Only the outline of the group is drawn: edges between two tiles of the group are hidden.
+TEST_F(PlacementTest, IndicatorsOutlineTheGroup) {
+    Build({"....", "....", "....", "...."});
+    SetRules(kAnywhere, 0, 0);
+    const Tile& building = GroupTile("B", kPlain);
+    TileGroup& group =
+        Hold({{&building, {0, 0}}, {&building, {0, 1}}, {&building, {1, 0}}}, {1, 1});
+    struct Edges {
+        bool m_Up, m_Right, m_Down, m_Left;
+        bool operator==(const Edges&) const = default;
+    };
+    const auto edges = [&group] {
+        std::vector<Edges> all;
+        for (const TilePlacementIndicator& indicator : group.m_TilePlacementIndicators) {
+            all.push_back({indicator.m_Up, indicator.m_Right, indicator.m_Down, indicator.m_Left});
+        }
+        return all;
+    };
+    EXPECT_EQ(edges(), (std::vector<Edges>{{false, false, true, true},
+                                           {true, true, false, true},
+                                           {true, true, true, false}}));
+    // Turned once the tiles lie at (0, 0), (1, 0) and (0, -1).
+    Grid().RotateTileGroup(group);
+    EXPECT_EQ(edges(), (std::vector<Edges>{{true, false, false, true},
+                                           {true, true, true, false},
+                                           {false, true, true, true}}));
+    for (std::size_t i = 0; i < group.m_TilePlacementIndicators.size(); ++i) {
+        EXPECT_EQ(group.m_TilePlacementIndicators[i].m_LinkedTile.Get(), group.GetTiles()[i]);
+    }
+}
+
 struct MessageCase {
     Error m_Error;
     const char* m_Text;

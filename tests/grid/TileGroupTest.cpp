@@ -317,6 +317,23 @@ TEST_F(TileGroupSpawnTest, SpawnPositionsFollowTheSeedWhateverEnemiesAreDrawn) {
     }
 }
 
+TEST_F(TileGroupSpawnTest, RandomSpawnPutsTheGroupWhereTheStreamSays) {
+    BuildIsland();
+    GenerationManager::Instance().SetSeed(5);
+    const GenerationManager::GameState start = GenerationManager::Instance().m_GameState;
+    TileGroup& probe = LShape();
+    GridPosition expected;
+    ASSERT_TRUE(GenerationManager::Instance().GetTileGroupSpawnPosition(probe, expected));
+
+    GenerationManager::Instance().m_GameState = start;
+    TileGroup& group = LShape();
+    ASSERT_TRUE(Grid().SpawnTileGroupOnGridAtRandomPosition(group, 0));
+    EXPECT_EQ(group.m_Origin, expected);
+    EXPECT_EQ(group.m_Rotation, probe.m_Rotation);
+    EXPECT_EQ(group.m_TilePlacementIndicators.size(), 3U);
+    EXPECT_EQ(group.GetTiles().front()->m_Position, expected);
+}
+
 TEST_F(TileGroupSpawnTest, NoFreePlaceFoundGivesTheOrigin) {
     Build({"B"});
     GenerationManager::Instance().SetSeed(3);

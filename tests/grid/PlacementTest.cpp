@@ -91,13 +91,13 @@ protected:
     std::deque<Tile> m_Tiles;
 };
 
-struct GroupTileSpec {
+struct GroupTileEntry {
     const char* m_Glyph;
     GridPosition m_Offset;
     unsigned m_Flags = kPlain;
 };
 
-struct LaneSpec {
+struct LaneEntry {
     GridPosition m_Crystal;
     GridPosition m_Start{0, 1};
 };
@@ -105,8 +105,8 @@ struct LaneSpec {
 struct PlacementCase {
     const char* m_Name;
     std::vector<std::string_view> m_Map;
-    std::vector<LaneSpec> m_Lanes;
-    std::vector<GroupTileSpec> m_Group;
+    std::vector<LaneEntry> m_Lanes;
+    std::vector<GroupTileEntry> m_Group;
     GridPosition m_Origin;
     unsigned m_Rules;
     int m_Bridges;
@@ -463,13 +463,13 @@ TEST_F(PlacementTest, CanTileGroupBePlaced) {
         SCOPED_TRACE(c.m_Name);
         Grid().Reset();
         BuildRows(c.m_Map);
-        for (const LaneSpec& lane : c.m_Lanes) {
+        for (const LaneEntry& lane : c.m_Lanes) {
             AddLane(lane.m_Crystal, lane.m_Start);
         }
         SetRules(c.m_Rules, c.m_Bridges, c.m_Bombs);
         std::vector<TileGroup::TilePlacement> tiles;
-        for (const GroupTileSpec& spec : c.m_Group) {
-            tiles.push_back({&GroupTile(spec.m_Glyph, spec.m_Flags), spec.m_Offset});
+        for (const GroupTileEntry& entry : c.m_Group) {
+            tiles.push_back({&GroupTile(entry.m_Glyph, entry.m_Flags), entry.m_Offset});
         }
         TileGroup shape("Shape");
         shape.m_Tiles = tiles;

@@ -7,6 +7,8 @@
 
 #include "grid/GridPosition.h"
 
+class Reward;
+
 // The main states of the in-game screen that the turn loop asks for. The screen runs its own
 // machine; a request is taken at that machine's next frame.
 enum class InGameState : std::int32_t {
@@ -64,6 +66,10 @@ public:
     // Drops the first card and draws up to the hand size.
     virtual void AdvanceHand() {}
     virtual void UpdateRerollCost() {}
+    // Redraws the hand after its size changed.
+    virtual void RefreshHand() {}
+    // The reward whose tile group the player is placing; null when none is.
+    virtual void SetCurrentlyPlacingReward(Reward* /*a_Reward*/) {}
     virtual void OnRerollButtonPressed() {}
 };
 
@@ -78,4 +84,6 @@ public:
     // The cell under the pointer on the ground plane; none when the pointer is off it.
     virtual std::optional<GridPosition> GetPointerCell() const { return std::nullopt; }
     virtual bool IsCameraAnimating() const { return false; }
+    // The cell under the centre of the screen, where a claimed tile group appears.
+    virtual GridPosition GetViewCentreCell() const { return {}; }
 };

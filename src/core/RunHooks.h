@@ -12,6 +12,9 @@
 #include "modifiers/Guild.h"
 #include "platform/Handle.h"
 
+class Ability;
+class Artifact;
+class Blueprint;
 class GameManager;
 class Tile;
 class TileGroup;
@@ -62,6 +65,8 @@ public:
     virtual void CreateBridgeGround(GridPosition /*a_Position*/) {}
     virtual void PlaceTileGroupOnGrid(TileGroup& /*a_TileGroup*/) {}
     virtual void CheckForBlueprints(const TileGroup& /*a_TileGroup*/) {}
+    // A new open blueprint from the template, for the player to build.
+    virtual void CreateBlueprint(const Blueprint& /*a_Template*/) {}
     virtual void MoveTileGroup(TileGroup& /*a_TileGroup*/, GridPosition /*a_Cell*/) {}
 };
 
@@ -118,6 +123,10 @@ public:
     virtual void OnAchievementsGameComplete() {}
     virtual void OnGuildBeginTurn(Guild& /*a_Guild*/, bool /*a_IsFirstTurn*/) {}
     virtual void OnAbilityCreated() {}
+    // The run's ability becomes a clone of the template, replacing the one held.
+    virtual void EquipAbility(const Ability& /*a_Template*/) {}
+    // The relic of the template joins the game manager's relics (one per class).
+    virtual void EquipArtifact(const Artifact& /*a_Template*/, bool /*a_FromSaveState*/) {}
     virtual void OnAbilityEndWave() {}
     // The run managers that start each run from their template: ability, stats, challenges.
     virtual void DestroyRunTemplateManagers() {}

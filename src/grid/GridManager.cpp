@@ -193,11 +193,14 @@ void GridManager::DiscardTile(Tile& a_Tile) {
 }
 
 void GridManager::ApplyOnGridChangedOnAllTiles() {
-    for (std::size_t i = m_Tiles.size(); i-- > 0;) {
-        if (i < m_Tiles.size()) {
-            if (Tile* tile = m_Tiles.At(i)) {
-                tile->OnGridChanged();
-            }
+    // Hooks may destroy or replace tiles. Walking a copy, last to first, every tile that stood
+    // when the walk began and still stands hears once; walking the live list by index would
+    // shift and tell some tiles twice.
+    const std::vector<Tile*> tiles = m_Tiles.GetAll();
+    std::vector<platform::Handle<Tile>> handles(tiles.begin(), tiles.end());
+    for (auto handle = handles.rbegin(); handle != handles.rend(); ++handle) {
+        if (Tile* tile = handle->Get(); tile && IsTilePlaced(*tile)) {
+            tile->OnGridChanged();
         }
     }
 }

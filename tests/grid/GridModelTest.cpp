@@ -802,7 +802,7 @@ class GridChangedTest : public GridTileLifeTest,
                         public ::testing::WithParamInterface<GridChangedCase> {};
 
 // The walk goes from the last tile to the first; tiles taken from inside a hook neither crash it
-// nor hear of the change afterwards, and every survivor hears of it.
+// nor hear of the change afterwards, and every survivor hears of it once.
 TEST_P(GridChangedTest, SurvivesTilesDestroyedFromInsideTheHook) {
     const GridChangedCase& param = GetParam();
     Build({"...."});
@@ -828,9 +828,10 @@ TEST_P(GridChangedTest, SurvivesTilesDestroyedFromInsideTheHook) {
     }
     EXPECT_EQ(survivors, param.m_Survivors);
     EXPECT_EQ(Grid().m_Tiles.size(), survivors.size());
+    // Once each: a tile destroyed ahead of the walk must not make a later tile hear twice.
     for (const int survivor : survivors) {
         const std::string line = "changed T" + std::to_string(survivor);
-        EXPECT_NE(std::find(Log().begin(), Log().end(), line), Log().end()) << line;
+        EXPECT_EQ(std::count(Log().begin(), Log().end(), line), 1) << line;
     }
     // A tile destroyed before its turn never hears of the change.
     for (std::size_t i = 0; i < param.m_Victims.size(); ++i) {

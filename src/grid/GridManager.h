@@ -250,6 +250,13 @@ public:
     static const Guild& GetRunGuild();
 
 private:
+    struct Walk {
+        // Where the walk ended first, the path's cell last.
+        std::vector<TilePath*> m_Tiles;
+        // The walk stopped because the road came round to a tile it had passed.
+        bool m_ClosedARing = false;
+    };
+    Walk WalkRoute(const Path& a_Path, bool a_Reverse) const;
     static std::vector<const TileGroup*> GetRunTileGroupTemplates();
 
     int m_PlacementDepth = 0;

@@ -23,11 +23,16 @@ std::vector<Path*> GridManager::GetPaths() const {
 
 std::vector<TilePath*> GridManager::CalculateEnemyWalkingPath(const Path& a_Path,
                                                               bool a_Reverse) const {
+    return WalkRoute(a_Path, a_Reverse).m_Tiles;
+}
+
+GridManager::Walk GridManager::WalkRoute(const Path& a_Path, bool a_Reverse) const {
+    Walk walk;
     auto* tile = dynamic_cast<TilePath*>(GetTileByPosition(a_Path.m_Position));
     if (!tile) {
-        return {};
+        return walk;
     }
-    std::vector<TilePath*> route{tile};
+    walk.m_Tiles.push_back(tile);
     GridPosition direction = a_Reverse ? -a_Path.m_StartDirection : a_Path.m_StartDirection;
     for (;;) {
         direction = tile->GetConnectedPosition(direction);
@@ -42,27 +47,35 @@ std::vector<TilePath*> GridManager::CalculateEnemyWalkingPath(const Path& a_Path
                 break;
             }
         }
-        // A ring of road would walk forever: the route ends where it would come round again.
-        if (!joined || std::find(route.begin(), route.end(), joined) != route.end()) {
+        if (!joined) {
             break;
         }
-        route.push_back(joined);
+        // A ring of road would walk forever: the route ends where it would come round again.
+        if (std::find(walk.m_Tiles.begin(), walk.m_Tiles.end(), joined) != walk.m_Tiles.end()) {
+            walk.m_ClosedARing = true;
+            break;
+        }
+        walk.m_Tiles.push_back(joined);
         tile = joined;
     }
-    std::reverse(route.begin(), route.end());
-    return route;
+    std::reverse(walk.m_Tiles.begin(), walk.m_Tiles.end());
+    return walk;
 }
 
 void GridManager::MoveCrystalToFurthestPoint() {
     for (Path* path : GetPaths()) {
-        const std::vector<TilePath*> walk = CalculateEnemyWalkingPath(*path, true);
-        if (walk.empty()) {
+        const Walk walk = WalkRoute(*path, true);
+        // Road that rings back on itself has no far end: sliding along it would move the crystal
+        // on round the ring at every recomputation.
+        if (walk.m_Tiles.empty() || walk.m_ClosedARing) {
             continue;
         }
-        path->SetPosition(walk.front()->GetPosition());
-        path->m_Position = walk.front()->m_Position;
-        if (walk.size() > 1) {
-            path->m_StartDirection = GetDirectionToPoint(walk[0]->m_Position, walk[1]->m_Position);
+        const std::vector<TilePath*>& tiles = walk.m_Tiles;
+        path->SetPosition(tiles.front()->GetPosition());
+        path->m_Position = tiles.front()->m_Position;
+        if (tiles.size() > 1) {
+            path->m_StartDirection =
+                GetDirectionToPoint(tiles[0]->m_Position, tiles[1]->m_Position);
         }
     }
 }

@@ -43,8 +43,6 @@ struct RouteCase {
     Positions m_Route;
     GridPosition m_CrystalAfter;
     GridPosition m_StartAfter;
-    // A crystal on a ring never reaches a far end: each recomputation moves it on round.
-    bool m_OnRing = false;
 };
 
 TEST_F(RouteTest, RoutesOfSmallIslands) {
@@ -98,15 +96,14 @@ TEST_F(RouteTest, RoutesOfSmallIslands) {
          {{1, 2}, {1, 3}, {0, 3}, {0, 2}, {0, 1}, {0, 0}},
          {0, 0},
          kUp},
-        {"a ring through the crystal stops both walks",
+        {"a ring through the crystal stops both walks and the crystal stays",
          {"┌─┐", "│.│", "└─┘"},
          {1, 0},
          kRight,
          {},
-         {{1, 0}, {0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}},
-         {2, 0},
-         kUp,
-         true},
+         {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}, {1, 0}},
+         {1, 0},
+         kRight},
         {"road laid behind the crystal: it slides to the far end",
          {".╷.", ".│.", "...", "..."},
          {1, 2},
@@ -153,9 +150,6 @@ TEST_F(RouteTest, RoutesOfSmallIslands) {
         EXPECT_EQ(Cells(Grid().GetAllPathStartTiles()),
                   c.m_Route.empty() ? Positions{} : Positions{c.m_Route.front()});
 
-        if (c.m_OnRing) {
-            continue;
-        }
         // Once at the far end the crystal stays put.
         Grid().CalculatePaths();
         EXPECT_EQ(Route(lane), c.m_Route);

@@ -125,6 +125,8 @@ public:
     virtual void Collect();
     // The exact undo of Collect.
     virtual void UnCollect();
+    // The texts as authored (string-table references, resolved by the card), or placeholders
+    // when unset.
     virtual std::string GetRewardTitle() const;
     virtual std::string GetRewardDescription() const;
     // The rarity's cost or the custom price, less the run's shop reduction; at least 1.

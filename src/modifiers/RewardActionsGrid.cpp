@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "content/IEnumerableExtensions.h"
@@ -78,6 +79,7 @@ void RewardActionCreateTile::Collect() {
     for (int i = 0; i < count; ++i) {
         GridPosition position;
         if (m_IsOffIsle) {
+            // (0, 0) is a real sea cell here; only an empty result means nothing was found.
             const std::optional<GridPosition> offIsle = grid.FindRandomPositionOffIsle();
             if (!offIsle) {
                 continue;

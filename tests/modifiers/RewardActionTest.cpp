@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -437,5 +438,25 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_FALSE(a_Test.Modifiers().m_FromSaveState);
                        }}),
     [](const auto& a_Info) { return std::string(a_Info.param.m_Name); });
+
+class RewardEncounterRequestTest : public RewardTest {};
+
+TEST_F(RewardEncounterRequestTest, EncounterIsRequestedAtOnceOnlyFromTheBuildPhase) {
+    GameManager& game = GameManager::Instance();
+    game.m_Fsm = std::make_unique<Fsm>();
+    Encounter encounter("Shop");
+    Reward& reward = RewardTemplate(Reward::Class::RewardEncounter);
+    reward.m_EncounterTemplate = &encounter;
+
+    game.m_LastMainState = Fsm::StateDelegate::Bind<&GameManager::OnPlayWave>(&game, "OnPlayWave");
+    Clone(reward).Collect();
+    EXPECT_FALSE(game.m_Fsm->HasPendingRequest());
+
+    game.m_LastMainState =
+        Fsm::StateDelegate::Bind<&GameManager::OnBuildPhase>(&game, "OnBuildPhase");
+    Clone(reward).Collect();
+    EXPECT_TRUE(game.m_Fsm->HasPendingRequest());
+    EXPECT_EQ(game.m_RequestedEncounters.size(), 2u);
+}
 
 }  // namespace

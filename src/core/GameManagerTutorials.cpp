@@ -75,7 +75,8 @@ bool GameManager::CheckForTutorials() {
 }
 
 void GameManager::CloseTutorials() {
-    if (m_Fsm) {
+    // Only the build phase looks again for tutorials; a wave or a placement goes on as it was.
+    if (m_Fsm && IsStateActive(FSM_STATE(GameManager, OnBuildPhase))) {
         m_Fsm->RequestState(FSM_STATE(GameManager, OnBuildPhase));
     }
     RunServices::Get().GetScreen().HideTutorial();

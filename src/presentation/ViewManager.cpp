@@ -4,7 +4,7 @@
 
 #include "core/RunServices.h"
 #include "platform/Scene.h"
-#include "presentation/InGameScreen.h"
+#include "presentation/GameViewController.h"
 
 const char* ViewManager::GetScreenName(Screen a_Screen) {
     switch (a_Screen) {
@@ -52,18 +52,18 @@ void ViewManager::Show(Screen a_Screen) {
     m_IsRunInProgressPanelShown = false;
     m_IsDailyStatsPopupShown = false;
     // Two-phase: a button of the old in-game screen that led here finishes safely.
-    scene.Destroy(m_InGameScreen.Get());
-    m_InGameScreen.Reset();
-    InGameScreen* screen = nullptr;
+    scene.Destroy(m_GameViewController.Get());
+    m_GameViewController.Reset();
+    GameViewController* screen = nullptr;
     if (a_Screen == Screen::InGame) {
-        screen = &scene.Create<InGameScreen>();
-        m_InGameScreen = screen;
+        screen = &scene.Create<GameViewController>();
+        m_GameViewController = screen;
     }
     RunServices::Get().SetScreen(screen, screen);
 }
 
-InGameScreen* ViewManager::GetInGameScreen() const {
-    return m_InGameScreen.Get();
+GameViewController* ViewManager::GetGameViewController() const {
+    return m_GameViewController.Get();
 }
 
 bool ViewManager::Fade(std::function<void()> a_Callback) {

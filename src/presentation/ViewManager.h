@@ -7,7 +7,7 @@
 #include "platform/Sequence.h"
 #include "platform/Singleton.h"
 
-class InGameScreen;
+class GameViewController;
 
 // Which screen is shown, and the black overlay that fades between the menus and the runs.
 class ViewManager : public platform::Singleton<ViewManager> {
@@ -50,7 +50,7 @@ public:
     // when another screen is shown.
     void Show(Screen a_Screen);
     Screen GetScreen() const { return m_Screen; }
-    InGameScreen* GetInGameScreen() const;
+    GameViewController* GetGameViewController() const;
 
     // Darkens, runs a_Callback, clears. A second fade asked for while one runs is refused, so a
     // double press cannot enter a run twice.
@@ -60,6 +60,6 @@ public:
     void FadeInFromBlack();
 
 private:
-    platform::Handle<InGameScreen> m_InGameScreen;
+    platform::Handle<GameViewController> m_GameViewController;
     platform::SequenceId m_Fade = platform::kNoSequence;
 };

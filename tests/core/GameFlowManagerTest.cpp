@@ -157,7 +157,7 @@ TEST_F(GameFlowManagerTest, SaveAndQuitWritesTheRunBeforeTheTearDown) {
     Frames(20);
     EXPECT_EQ(View().GetScreen(), Screen::MainMenu);
     EXPECT_EQ(Flow().m_GameState, GameFlowManager::GameState::Menu);
-    EXPECT_EQ(View().GetInGameScreen(), nullptr);
+    EXPECT_EQ(View().GetGameViewController(), nullptr);
     Frames(20);
     EXPECT_FALSE(View().m_IsScreenBlack);
 }
@@ -193,7 +193,7 @@ TEST_F(GameFlowManagerTest, AfterTheRunDailyGoesBackToItsDetailsAndTheRestToTheM
         ASSERT_TRUE(RunUntilState(TURN_STATE(OnBuildPhase)));
         Flow().AbandonRun();
         Frames(1);
-        ASSERT_EQ(Screen().m_ShownState, InGameState::GameOver);
+        ASSERT_EQ(Screen().GetState(), GameViewState::GameOver);
         Flow().ContinueAfterRunEnd();
         EXPECT_EQ(m_Log.Count("Grid.Reset"), 1);
         if (mode == Mode::Daily) {

@@ -82,7 +82,7 @@ TEST_F(GameManagerTest, AGameOverInsideAResourceChangeLetsTheCallerFinish) {
     EXPECT_EQ(Game().m_Score->m_LivesLost, 50);
     Frames(1);
     EXPECT_TRUE(Game().IsStateActive(TURN_STATE(OnIdle)));
-    EXPECT_EQ(Screen().m_ShownState, InGameState::GameOver);
+    EXPECT_EQ(Screen().GetState(), GameViewState::GameOver);
     EXPECT_EQ(Screen().m_GameEndState, GameEndState::Defeat);
     EXPECT_EQ(scene.GetPendingCount(), 0u);
 }

@@ -24,7 +24,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
-#include "presentation/InGameScreen.h"
+#include "presentation/GameViewController.h"
 #include "presentation/ViewManager.h"
 
 // A state of the run's turn loop, as the turn loop itself names it.
@@ -222,7 +222,7 @@ protected:
 
     static GameManager& Game() { return GameManager::Instance(); }
     static ResourceManager& Resources() { return ResourceManager::Instance(); }
-    static InGameScreen& Screen() { return *ViewManager::Instance().GetInGameScreen(); }
+    static GameViewController& Screen() { return *ViewManager::Instance().GetGameViewController(); }
 
     const Guild& AddGuild(Guild::Type a_Type);
     const Encounter& AddEncounter(const std::string& a_Name);

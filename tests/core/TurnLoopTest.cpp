@@ -17,7 +17,7 @@ class TurnLoopTest : public RunTest {
 protected:
     // Plays on until the build phase of the next turn, starting the wave when it shows.
     void PlayTurn() {
-        ASSERT_TRUE(RunUntil([] { return Screen().m_ShownState == InGameState::BuildPhase; }));
+        ASSERT_TRUE(RunUntil([] { return Screen().GetState() == GameViewState::BuildPhase; }));
         Screen().PressStartWave();
         ASSERT_TRUE(RunUntilState(TURN_STATE(OnPlayWave)));
         ASSERT_TRUE(RunUntil([] {
@@ -59,10 +59,10 @@ TEST_F(TurnLoopTest, RequestsBetweenMachinesWaitForTheOtherMachinesNextFrame) {
     StartRun(Mode::Campaign);
     ASSERT_TRUE(RunUntilState(TURN_STATE(OnAdvanceHandTiles)));
     Frames(1);
-    EXPECT_EQ(Screen().m_ShownState, InGameState::AdvanceHandTiles);
+    EXPECT_EQ(Screen().GetState(), GameViewState::AdvanceHandTiles);
     ASSERT_TRUE(RunUntilState(TURN_STATE(OnBuildPhase)));
     const std::uint64_t buildFrame = StateFrames("OnBuildPhase").front();
-    ASSERT_TRUE(RunUntil([] { return Screen().m_ShownState == InGameState::BuildPhase; }));
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == GameViewState::BuildPhase; }));
     EXPECT_GE(platform::Clock::Get().GetFrameCount(), buildFrame);
 
     // The screen's start button: the turn loop moves at its next frame.
@@ -75,10 +75,10 @@ TEST_F(TurnLoopTest, RequestsBetweenMachinesWaitForTheOtherMachinesNextFrame) {
     // The turn loop's game over: both machines move at their next frame.
     Game().RequestGameOver(GameEndState::Abandon);
     EXPECT_TRUE(Game().IsStateActive(TURN_STATE(OnPlayWave)));
-    EXPECT_EQ(Screen().m_ShownState, InGameState::PlayWave);
+    EXPECT_EQ(Screen().GetState(), GameViewState::PlayWave);
     Frames(1);
     EXPECT_TRUE(Game().IsStateActive(TURN_STATE(OnIdle)));
-    EXPECT_EQ(Screen().m_ShownState, InGameState::GameOver);
+    EXPECT_EQ(Screen().GetState(), GameViewState::GameOver);
     EXPECT_EQ(Screen().m_GameEndState, GameEndState::Abandon);
 }
 
@@ -166,7 +166,7 @@ TEST_F(TurnLoopTest, TheRunEndsInVictoryAtTheModesWaveCountButNeverInEndless) {
         });
         Frames(2);
         EXPECT_EQ(Game().IsStateActive(TURN_STATE(CheckForGameComplete)), test.m_IsComplete);
-        EXPECT_EQ(Screen().m_ShownState == InGameState::GameComplete, test.m_IsComplete);
+        EXPECT_EQ(Screen().GetState() == GameViewState::GameComplete, test.m_IsComplete);
         EXPECT_EQ(m_Log.Count("Achievements.OnGameComplete"), test.m_IsComplete ? 1 : 0);
     }
 }
@@ -228,7 +228,7 @@ TEST_F(TurnLoopTest, AnEncounterRequestedWhilePlacingRunsAndReturnsToThePlacemen
 TEST_F(TurnLoopTest, AnEncounterRequestedDuringAWaveWaitsForTheNextTurn) {
     StartRun(Mode::Campaign);
     m_Waves->m_WaveFrames = 5;
-    ASSERT_TRUE(RunUntil([] { return Screen().m_ShownState == InGameState::BuildPhase; }));
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == GameViewState::BuildPhase; }));
     Screen().PressStartWave();
     Frames(1);
     ASSERT_TRUE(Game().IsStateActive(TURN_STATE(OnPlayWave)));
@@ -251,7 +251,7 @@ TEST_F(TurnLoopTest, AnEncounterThatIsGoneCountsAsDone) {
 TEST_F(TurnLoopTest, AbandoningDuringAWaveRunsTheWavesEnd) {
     StartRun(Mode::Campaign);
     m_Waves->m_WaveFrames = 1000;
-    ASSERT_TRUE(RunUntil([] { return Screen().m_ShownState == InGameState::BuildPhase; }));
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == GameViewState::BuildPhase; }));
     Screen().PressStartWave();
     Frames(2);
     ASSERT_TRUE(Game().IsStateActive(TURN_STATE(OnPlayWave)));
@@ -311,13 +311,13 @@ TEST_F(TurnLoopTest, TheTrainingGroundsShowTheirTutorialUntilItIsClosed) {
     StartRun(Mode::Campaign, Guild::Type::Students);
     ASSERT_TRUE(RunUntilState(TURN_STATE(OnBuildPhase)));
     Frames(1);
-    EXPECT_EQ(Screen().m_ShownState, InGameState::ShowTutorial);
+    EXPECT_EQ(Screen().GetState(), GameViewState::ShowTutorial);
     EXPECT_EQ(Screen().m_TutorialPages,
               (std::vector<TutorialPage>{TutorialPage::Objective, TutorialPage::Build,
                                          TutorialPage::Cards}));
     Screen().PressCloseTutorial();
     Frames(2);
-    EXPECT_EQ(Screen().m_ShownState, InGameState::BuildPhase);
+    EXPECT_EQ(Screen().GetState(), GameViewState::BuildPhase);
     EXPECT_EQ(Game().m_TriggeredTutorials, (std::vector<TutorialPage>{TutorialPage::Objective}));
 }
 

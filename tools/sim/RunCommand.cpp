@@ -21,7 +21,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "presentation/InGameScreen.h"
+#include "presentation/GameViewController.h"
 #include "presentation/ViewManager.h"
 
 namespace {
@@ -147,10 +147,10 @@ void RunTurns(const RunOptions& a_Options) {
     bool isOver = false;
     for (int frame = 0; frame < kMaxFramesPerTurn * (a_Options.m_Turns + 1); ++frame) {
         // The player places nothing and starts each wave as soon as the build phase shows.
-        if (InGameScreen* screen = ViewManager::Instance().GetInGameScreen()) {
+        if (GameViewController* screen = ViewManager::Instance().GetGameViewController()) {
             screen->PressStartWave();
-            isOver = screen->m_ShownState == InGameState::GameOver ||
-                     screen->m_ShownState == InGameState::GameComplete;
+            isOver = screen->GetState() == GameViewState::GameOver ||
+                     screen->GetState() == GameViewState::GameComplete;
         }
         if (isOver || resources.GetResource(Resource::Wave) >= a_Options.m_Turns) {
             break;

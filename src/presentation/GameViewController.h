@@ -1,0 +1,199 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Fsm.h"
+#include "core/InGameHooks.h"
+#include "platform/Handle.h"
+#include "platform/Object.h"
+#include "presentation/HandViewer.h"
+
+class SelectableObject;
+class TileGroup;
+
+// Every state of the in-game screen's machine: the turn loop's main states and the popups the
+// player opens over them.
+enum class GameViewState : std::int32_t {
+    Idle,
+    BuildPhase,
+    AdvanceHandTiles,
+    PlaceTileGroup,
+    PlayWave,
+    Encounter,
+    GameOver,
+    GameComplete,
+    ShowOptions,
+    ShowTutorial,
+    ShowInformationPopup,
+    ShowCardInventory,
+    ShowEncounterPreviewPopup,
+    ShowWavePreviewPopup,
+    ShowEnemyDetailsPopup,
+    ShowPopup,
+};
+
+const char* GetGameViewStateName(GameViewState a_State);
+
+// The small popups of the build phase that share the OnShowPopup state.
+enum class GamePopup : std::int32_t {
+    None,
+    GameInformation,
+    ResourceInformation,
+    Blueprints,
+    TrainingMissions,
+};
+
+// What the in-game screen shows. No drawing here: a window, the headless tool and the tests read
+// the same flags and labels.
+struct GameViewDisplay {
+    bool m_PlaceButton = false;
+    bool m_PlaceButtonAvailable = true;
+    bool m_PlacementErrorButton = false;
+    bool m_CancelButton = false;
+    bool m_StartWaveButton = false;
+    bool m_Hand = false;
+    bool m_AbilityButton = false;
+    bool m_AbilityButtonAvailable = false;
+    bool m_TrainingMissionsButton = false;
+    bool m_OptionsButtonAvailable = false;
+    bool m_FastForwardButton = false;
+    bool m_FastForwardIconEnabled = false;
+    bool m_WaveLabel = false;
+    bool m_ResourceLine = true;
+    bool m_TopPanel = true;
+    bool m_EncounterPreview = true;
+    bool m_EncounterPreviewEnlarged = false;
+    bool m_WavePreviewIndicators = true;
+    bool m_EncounterShown = false;
+    bool m_EndDisplay = false;
+    bool m_OptionsPopup = false;
+    bool m_TutorialPopup = false;
+    bool m_InformationPopup = false;
+    bool m_CardInventory = false;
+    bool m_WavePreviewPopup = false;
+    bool m_EnemyDetailsPopup = false;
+    GamePopup m_Popup = GamePopup::None;
+    bool m_SelectionDisplay = false;
+    bool m_SelectionInformationButton = false;
+    bool m_GuildBanner = false;
+    // Pointer handling on the island stops while popups and encounters are open.
+    bool m_GameInputBlocked = false;
+};
+
+// The in-game screen as a logical model. Its own machine mirrors what the turn loop asks for
+// (each request taken at the machine's next frame) and what the player has opened; every button
+// is a method that does nothing in a state that does not offer it.
+class GameViewController : public platform::Object, public InGameScreenHooks {
+public:
+    PLATFORM_OBJECT(GameViewController)
+
+    using Step = Fsm::Step;
+    using State = Fsm::StateDelegate;
+
+    GameViewController();
+    GameViewController(const GameViewController& a_Other);
+
+    Fsm m_Fsm;
+    GameViewDisplay m_Display;
+    HandViewer m_HandViewer{this};
+    platform::Handle<Reward> m_CurrentlyPlacingReward;
+    GameEndState m_GameEndState = GameEndState::Defeat;
+    std::vector<std::string> m_FloatingMessages;
+    std::vector<TutorialPage> m_TutorialPages;
+    bool m_IsTutorialSkipAllowed = false;
+    std::string m_PlaceButtonLabel;
+    // Where closing the tutorial goes back to.
+    GameViewState m_StateBeforeTutorial = GameViewState::BuildPhase;
+
+    void OnCreated();
+    void OnFrame(float a_FrameTime) override;
+    GameViewState GetState() const;
+    bool IsIn(GameViewState a_State) const;
+
+    // Labels (GameViewControllerLabels.cpp).
+    std::string GetResourceLine() const;
+    std::string GetStartWaveLabel() const;
+
+    // Buttons (GameViewControllerButtons.cpp).
+    void PressPlace();
+    void PressCancel();
+    void PressStartWave();
+    void PressFastForward();
+    void PressSkip();
+    void PressFirstCard();
+    void PressOptions();
+    void PressCloseOptions();
+    void PressAbandon();
+    void PressCardInventory();
+    void PressCloseCardInventory();
+    void PressEncounterPreview();
+    void PressCloseEncounterPreview();
+    void PressWavePreview();
+    void PressCloseWavePreview();
+    void PressEnemyDetails();
+    void PressCloseEnemyDetails();
+    void PressPopup(GamePopup a_Popup);
+    void PressClosePopup();
+    void PressHowToPlay();
+    void PressCloseTutorial();
+    void PressEscape();
+
+    void ShowTutorialPopup(const std::vector<TutorialPage>& a_Pages, bool a_AllowSkip);
+    void HideTutorialPopup();
+    void ShowTileInformationPopup(const SelectableObject& a_Object);
+    void ShowTileGroupInformationPopup(const TileGroup& a_Template);
+    void HideTileInformationPopup();
+
+    // What the turn loop asks of the screen.
+    void RequestState(InGameState a_State) override;
+    void SetGameEndState(GameEndState a_State) override { m_GameEndState = a_State; }
+    void ShowFloatingMessage(const std::string& a_Text) override;
+    void ShowTutorial(const std::vector<TutorialPage>& a_Pages) override;
+    void HideTutorial() override { HideTutorialPopup(); }
+    void OnSelectionChanged() override;
+    void ShowGuildBanner(bool a_Shown) override { m_Display.m_GuildBanner = a_Shown; }
+    void RefreshFastForwardButton() override;
+    void UpdatePlacementButton(bool a_CanBePlaced, int a_NumBridges, int a_NumBombs,
+                               bool a_BlocksPath) override;
+    bool HandHasCards() const override { return m_HandViewer.GetFirstCard() != nullptr; }
+    bool IsFirstHandCardCollected() const override;
+    void DisableFirstHandCard() override;
+    void AdvanceHand() override { m_HandViewer.AdvanceRewards(); }
+    void UpdateRerollCost() override { m_HandViewer.UpdateRerollCost(); }
+    void RefreshHand() override;
+    void SetCurrentlyPlacingReward(Reward* a_Reward) override {
+        m_CurrentlyPlacingReward = a_Reward;
+    }
+    void OnRerollButtonPressed() override { PressSkip(); }
+
+    // The states (GameViewControllerStates.cpp).
+    State OnIdle(Step a_Step, const State& a_Other);
+    State OnBuildPhase(Step a_Step, const State& a_Other);
+    State OnAdvanceHandTiles(Step a_Step, const State& a_Other);
+    State OnPlaceTileGroup(Step a_Step, const State& a_Other);
+    State OnPlayWave(Step a_Step, const State& a_Other);
+    State OnEncounter(Step a_Step, const State& a_Other);
+    State OnGameOver(Step a_Step, const State& a_Other);
+    State OnGameComplete(Step a_Step, const State& a_Other);
+    State OnShowOptions(Step a_Step, const State& a_Other);
+    State OnShowTutorial(Step a_Step, const State& a_Other);
+    State OnShowInformationPopup(Step a_Step, const State& a_Other);
+    State OnShowCardInventory(Step a_Step, const State& a_Other);
+    State OnShowEncounterPreviewPopup(Step a_Step, const State& a_Other);
+    State OnShowWavePreviewPopup(Step a_Step, const State& a_Other);
+    State OnShowEnemyDetailsPopup(Step a_Step, const State& a_Other);
+    State OnShowPopup(Step a_Step, const State& a_Other);
+
+    State GetStateDelegate(GameViewState a_State);
+    void Request(GameViewState a_State) { m_Fsm.RequestState(GetStateDelegate(a_State)); }
+
+private:
+    // The screen state matching the turn loop's last main state.
+    static GameViewState GetTurnLoopState();
+    // Popups that cover the island: input blocked, top panel and encounter preview hidden.
+    void CoverIsland(bool a_Covered);
+    void EndRun(bool a_HideHand);
+};

@@ -1,0 +1,59 @@
+#include <string>
+
+#include "core/GameFlowManager.h"
+#include "core/ResourceManager.h"
+#include "platform/Localisation.h"
+#include "presentation/GameViewController.h"
+
+// The texts the screen shows; the sprite and size tags are part of them.
+
+namespace {
+
+std::string UiText(std::string_view a_Key) {
+    return platform::Localisation::Get().GetString("UI", a_Key);
+}
+
+std::string Amount(Resource a_Resource) {
+    return std::to_string(ResourceManager::Instance().GetResource(a_Resource));
+}
+
+}  // namespace
+
+std::string GameViewController::GetResourceLine() const {
+    return "<sprite=0>" + Amount(Resource::Lives) + " <sprite=1>" + Amount(Resource::Coins) +
+           "<size=85%>+" + Amount(Resource::Income) + "<size=100%> <sprite=3>" +
+           Amount(Resource::Bridges) + "<sprite=8>" + Amount(Resource::Bombs);
+}
+
+std::string GameViewController::GetStartWaveLabel() const {
+    const GameFlowManager& flow = GameFlowManager::Instance();
+    const int wave = ResourceManager::Instance().GetResource(Resource::Wave) + 1;
+    const std::string label = UiText("UI_Button_StartWave") + " <sprite=2>" + std::to_string(wave);
+    if (flow.m_GameMode == DescriptionGameMode::Type::Endless) {
+        return label;
+    }
+    const int numWaves = flow.GetNumWavesByCurrentGameMode();
+    if (wave == numWaves) {
+        return UiText("UI_Button_StartFinalWave");
+    }
+    return label + "/" + std::to_string(numWaves);
+}
+
+void GameViewController::UpdatePlacementButton(bool a_CanBePlaced, int a_NumBridges, int a_NumBombs,
+                                               bool) {
+    m_Display.m_PlaceButtonAvailable = a_CanBePlaced;
+    m_Display.m_PlacementErrorButton = !a_CanBePlaced;
+    if (!a_CanBePlaced) {
+        m_PlaceButtonLabel = UiText("UI_Button_PlaceNotAllowed");
+    } else if (a_NumBridges > 0 || a_NumBombs > 0) {
+        m_PlaceButtonLabel = UiText("UI_Button_PlaceWithResources") + " ";
+        if (a_NumBridges > 0) {
+            m_PlaceButtonLabel += "<sprite=3>" + std::to_string(a_NumBridges);
+        }
+        if (a_NumBombs > 0) {
+            m_PlaceButtonLabel += "<sprite=8>" + std::to_string(a_NumBombs);
+        }
+    } else {
+        m_PlaceButtonLabel = UiText("UI_Button_Place");
+    }
+}

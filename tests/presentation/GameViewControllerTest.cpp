@@ -1,0 +1,439 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/RunFixture.h"
+#include "modifiers/RewardFixture.h"
+#include "platform/Localisation.h"
+#include "platform/Scene.h"
+#include "presentation/GameViewController.h"
+
+inline void PrintTo(GameViewState a_State, std::ostream* a_Out) {
+    *a_Out << GetGameViewStateName(a_State);
+}
+
+namespace run_test {
+namespace {
+
+using Mode = DescriptionGameMode::Type;
+using View = GameViewState;
+
+std::string Ui(std::string_view a_Key) {
+    return platform::Localisation::Get().GetString("UI", a_Key);
+}
+
+// A run that has reached its first build phase, with the screen driven from there.
+class GameViewControllerTest : public RunTest {
+protected:
+    void EnterBuildPhase(Mode a_Mode = Mode::Campaign) {
+        StartRun(a_Mode);
+        ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::BuildPhase; }));
+    }
+    // The screen's own state as a button or the turn loop would ask for it.
+    static void Enter(View a_State) {
+        Screen().Request(a_State);
+        Screen().m_Fsm.Update();
+    }
+    void PlayWaveThatLasts() {
+        m_Waves->m_WaveFrames = 1000;
+        Screen().PressStartWave();
+        ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::PlayWave; }));
+    }
+};
+
+// What each state shows, entered from the build phase.
+struct ShownCase {
+    const char* m_Name;
+    View m_State;
+    bool m_InputBlocked;
+    bool m_StartWave;
+    bool m_Hand;
+    bool m_PlaceAndCancel;
+    bool m_FastForward;
+    bool m_OptionsAvailable;
+    bool m_TopPanel;
+    bool m_EncounterPreview;
+};
+
+TEST_F(GameViewControllerTest, WhatEachStateShows) {
+    const std::vector<ShownCase> cases{
+        // name              state                          block  wave   hand   place  ff     opts
+        // top    preview
+        {"Build", View::BuildPhase, false, true, true, false, false, true, true, true},
+        {"AdvanceHand", View::AdvanceHandTiles, false, false, true, false, false, false, true,
+         true},
+        {"Place", View::PlaceTileGroup, false, false, false, true, false, false, true, true},
+        {"Wave", View::PlayWave, false, false, false, false, true, false, true, true},
+        {"Encounter", View::Encounter, true, false, false, false, false, false, true, true},
+        {"Options", View::ShowOptions, true, false, false, false, false, false, false, false},
+        {"Tutorial", View::ShowTutorial, true, false, false, false, false, false, false, false},
+        {"Information", View::ShowInformationPopup, true, false, false, false, false, false, true,
+         true},
+        {"Inventory", View::ShowCardInventory, true, false, false, false, false, false, false,
+         false},
+        {"EncounterPreview", View::ShowEncounterPreviewPopup, true, false, false, false, false,
+         false, false, true},
+        {"WavePreview", View::ShowWavePreviewPopup, true, false, false, false, false, false, false,
+         false},
+        {"EnemyDetails", View::ShowEnemyDetailsPopup, true, false, false, false, false, false,
+         false, false},
+        {"Popup", View::ShowPopup, true, false, false, false, false, false, false, false},
+        {"GameOver", View::GameOver, false, false, false, false, false, false, false, false},
+    };
+    EnterBuildPhase();
+    for (const ShownCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        Enter(c.m_State);
+        const GameViewDisplay& shown = Screen().m_Display;
+        EXPECT_EQ(Screen().GetState(), c.m_State);
+        EXPECT_EQ(shown.m_GameInputBlocked, c.m_InputBlocked);
+        EXPECT_EQ(shown.m_StartWaveButton, c.m_StartWave);
+        EXPECT_EQ(shown.m_Hand, c.m_Hand);
+        EXPECT_EQ(shown.m_PlaceButton, c.m_PlaceAndCancel);
+        EXPECT_EQ(shown.m_CancelButton, c.m_PlaceAndCancel);
+        EXPECT_EQ(shown.m_FastForwardButton, c.m_FastForward);
+        EXPECT_EQ(shown.m_OptionsButtonAvailable, c.m_OptionsAvailable);
+        EXPECT_EQ(shown.m_TopPanel, c.m_TopPanel);
+        EXPECT_EQ(shown.m_EncounterPreview, c.m_EncounterPreview);
+        // Leaving puts back what the state took away.
+        Enter(View::Idle);
+        EXPECT_FALSE(Screen().m_Display.m_GameInputBlocked);
+        if (c.m_State != View::GameOver) {
+            EXPECT_TRUE(Screen().m_Display.m_TopPanel);
+            EXPECT_TRUE(Screen().m_Display.m_WavePreviewIndicators);
+        }
+    }
+}
+
+TEST_F(GameViewControllerTest, BothEndsOfARunShowTheEndDisplay) {
+    EnterBuildPhase();
+    Enter(View::GameComplete);
+    EXPECT_TRUE(Screen().m_Display.m_EndDisplay);
+    EXPECT_FALSE(Screen().m_Display.m_ResourceLine);
+    EXPECT_FALSE(Screen().m_Display.m_EncounterPreview);
+    Enter(View::BuildPhase);
+    Enter(View::GameOver);
+    EXPECT_TRUE(Screen().m_Display.m_EndDisplay);
+    EXPECT_FALSE(Screen().m_Display.m_Hand);
+    EXPECT_FALSE(Screen().m_Display.m_StartWaveButton);
+}
+
+// A button pressed in a state: where the screen is a frame later.
+struct ButtonCase {
+    const char* m_Name;
+    View m_From;
+    std::function<void(GameViewController&)> m_Press;
+    View m_To;
+};
+
+TEST_F(GameViewControllerTest, ButtonsActOnlyWhereTheyAreOffered) {
+    const auto options = [](GameViewController& a_View) { a_View.PressOptions(); };
+    const auto inventory = [](GameViewController& a_View) { a_View.PressCardInventory(); };
+    const auto encounter = [](GameViewController& a_View) { a_View.PressEncounterPreview(); };
+    const auto wave = [](GameViewController& a_View) { a_View.PressWavePreview(); };
+    const auto popup = [](GamePopup a_Popup) {
+        return [a_Popup](GameViewController& a_View) { a_View.PressPopup(a_Popup); };
+    };
+    const auto howToPlay = [](GameViewController& a_View) { a_View.PressHowToPlay(); };
+    const auto closeOptions = [](GameViewController& a_View) { a_View.PressCloseOptions(); };
+    const std::vector<ButtonCase> cases{
+        {"OptionsInBuild", View::BuildPhase, options, View::ShowOptions},
+        {"OptionsInWave", View::PlayWave, options, View::PlayWave},
+        {"OptionsInPlacement", View::PlaceTileGroup, options, View::PlaceTileGroup},
+        {"OptionsAtGameOver", View::GameOver, options, View::GameOver},
+        {"CloseOptionsOutsideOptions", View::ShowPopup, closeOptions, View::ShowPopup},
+        {"InventoryFromOptions", View::ShowOptions, inventory, View::ShowCardInventory},
+        {"InventoryInPlacement", View::PlaceTileGroup, inventory, View::PlaceTileGroup},
+        {"EncounterPreviewInBuild", View::BuildPhase, encounter, View::ShowEncounterPreviewPopup},
+        {"EncounterPreviewInWave", View::PlayWave, encounter, View::PlayWave},
+        {"WavePreviewInBuild", View::BuildPhase, wave, View::ShowWavePreviewPopup},
+        {"WavePreviewInEncounter", View::Encounter, wave, View::Encounter},
+        {"ResourcesInPlacement", View::PlaceTileGroup, popup(GamePopup::ResourceInformation),
+         View::ShowPopup},
+        {"GameInformationInPlacement", View::PlaceTileGroup, popup(GamePopup::GameInformation),
+         View::PlaceTileGroup},
+        {"BlueprintsInBuild", View::BuildPhase, popup(GamePopup::Blueprints), View::ShowPopup},
+        // The training missions are the Students' own.
+        {"TrainingMissionsForOthers", View::BuildPhase, popup(GamePopup::TrainingMissions),
+         View::BuildPhase},
+        {"HowToPlayInWave", View::PlayWave, howToPlay, View::ShowTutorial},
+        {"HowToPlayInEncounter", View::Encounter, howToPlay, View::ShowTutorial},
+    };
+    EnterBuildPhase();
+    for (const ButtonCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        Enter(c.m_From);
+        c.m_Press(Screen());
+        Screen().m_Fsm.Update();
+        EXPECT_EQ(Screen().GetState(), c.m_To);
+    }
+}
+
+TEST_F(GameViewControllerTest, HiddenButtonsDoNothing) {
+    EnterBuildPhase();
+    Enter(View::ShowOptions);
+    Screen().PressStartWave();
+    EXPECT_FALSE(Game().m_RequestStartWave);
+    Screen().PressFastForward();
+    EXPECT_FALSE(Game().m_FastForward);
+    Screen().PressCancel();
+    Screen().PressSkip();
+    Screen().PressAbandon();
+    Frames(2);
+    EXPECT_EQ(Screen().GetState(), View::GameOver);
+    EXPECT_EQ(Screen().m_GameEndState, GameEndState::Abandon);
+}
+
+TEST_F(GameViewControllerTest, FastForwardTogglesDuringAWaveAndColoursItsIcon) {
+    EnterBuildPhase();
+    PlayWaveThatLasts();
+    Screen().PressFastForward();
+    EXPECT_TRUE(Game().m_FastForward);
+    EXPECT_TRUE(Screen().m_Display.m_FastForwardIconEnabled);
+    Screen().PressFastForward();
+    EXPECT_FALSE(Game().m_FastForward);
+    EXPECT_FALSE(Screen().m_Display.m_FastForwardIconEnabled);
+}
+
+struct EscapeCase {
+    const char* m_Name;
+    View m_From;
+    GamePopup m_Popup;
+    View m_To;
+};
+
+TEST_F(GameViewControllerTest, EscapeClosesWhatIsOpenOrOpensTheOptions) {
+    const std::vector<EscapeCase> cases{
+        {"BuildOpensOptions", View::BuildPhase, GamePopup::None, View::ShowOptions},
+        {"OptionsClose", View::ShowOptions, GamePopup::None, View::BuildPhase},
+        {"WavePreviewCloses", View::ShowWavePreviewPopup, GamePopup::None, View::BuildPhase},
+        {"EncounterPreviewCloses", View::ShowEncounterPreviewPopup, GamePopup::None,
+         View::BuildPhase},
+        {"InformationCloses", View::ShowInformationPopup, GamePopup::None, View::BuildPhase},
+        {"InventoryCloses", View::ShowCardInventory, GamePopup::None, View::BuildPhase},
+        {"BlueprintsClose", View::ShowPopup, GamePopup::Blueprints, View::BuildPhase},
+        {"TrainingMissionsStay", View::ShowPopup, GamePopup::TrainingMissions, View::ShowPopup},
+        {"TutorialStays", View::ShowTutorial, GamePopup::None, View::ShowTutorial},
+        {"EnemyDetailsStay", View::ShowEnemyDetailsPopup, GamePopup::None,
+         View::ShowEnemyDetailsPopup},
+        {"WaveGoesOn", View::PlayWave, GamePopup::None, View::PlayWave},
+        {"EncounterStays", View::Encounter, GamePopup::None, View::Encounter},
+        {"GameOverStays", View::GameOver, GamePopup::None, View::GameOver},
+    };
+    EnterBuildPhase();
+    for (const EscapeCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        Enter(c.m_From);
+        Screen().m_Display.m_Popup = c.m_Popup;
+        Screen().PressEscape();
+        Screen().m_Fsm.Update();
+        EXPECT_EQ(Screen().GetState(), c.m_To);
+    }
+}
+
+TEST_F(GameViewControllerTest, TheInformationPopupClosesToTheTurnLoopsState) {
+    EnterBuildPhase();
+    PlayWaveThatLasts();
+    Screen().ShowTileInformationPopup(platform::Scene::Get().Create<SelectableObject>("Tower"));
+    Frames(1);
+    EXPECT_EQ(Screen().GetState(), View::ShowInformationPopup);
+    EXPECT_TRUE(Screen().m_Display.m_InformationPopup);
+    Screen().HideTileInformationPopup();
+    Frames(1);
+    EXPECT_EQ(Screen().GetState(), View::PlayWave);
+    EXPECT_FALSE(Screen().m_Display.m_InformationPopup);
+}
+
+// The tutorial goes back to what showed when it opened, and the turn loop carries on untouched.
+TEST_F(GameViewControllerTest, HowToPlayDuringAWaveClosesBackToTheWave) {
+    EnterBuildPhase();
+    PlayWaveThatLasts();
+    Screen().PressHowToPlay();
+    Frames(1);
+    ASSERT_EQ(Screen().GetState(), View::ShowTutorial);
+    EXPECT_EQ(Screen().m_TutorialPages.size(), 10u);
+    EXPECT_TRUE(Screen().m_IsTutorialSkipAllowed);
+    Screen().PressCloseTutorial();
+    Frames(2);
+    EXPECT_EQ(Screen().GetState(), View::PlayWave);
+    EXPECT_TRUE(Game().IsStateActive(TURN_STATE(OnPlayWave)));
+    EXPECT_EQ(m_Log.Count("Waves.CreateWave"), 1);
+    EXPECT_TRUE(Screen().m_TutorialPages.empty());
+}
+
+TEST_F(GameViewControllerTest, ClosingTheTutorialsInTheTurnLoopDuringAWaveKeepsTheWave) {
+    EnterBuildPhase();
+    PlayWaveThatLasts();
+    Screen().PressHowToPlay();
+    Frames(1);
+    Game().CloseTutorials();
+    Frames(2);
+    EXPECT_EQ(Screen().GetState(), View::PlayWave);
+    EXPECT_TRUE(Game().IsStateActive(TURN_STATE(OnPlayWave)));
+    EXPECT_EQ(m_Log.Count("Waves.CreateWave"), 1);
+}
+
+TEST_F(GameViewControllerTest, HowToPlayFromTheOptionsClosesBackToTheOptions) {
+    EnterBuildPhase();
+    Screen().PressOptions();
+    Frames(1);
+    Screen().PressHowToPlay();
+    Frames(1);
+    ASSERT_EQ(Screen().GetState(), View::ShowTutorial);
+    Screen().PressCloseTutorial();
+    Frames(1);
+    EXPECT_EQ(Screen().GetState(), View::ShowOptions);
+    EXPECT_TRUE(Screen().m_Display.m_OptionsPopup);
+}
+
+TEST_F(GameViewControllerTest, APlacementTutorialClosesBackToThePlacement) {
+    ContentManager::Instance().SetActiveCampaign(Campaign::Type::TrainingGrounds);
+    StartRun(Mode::Campaign, Guild::Type::Students);
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::ShowTutorial; }));
+    Screen().PressCloseTutorial();
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::BuildPhase; }));
+    TileGroup& group = platform::Scene::Get().Create<TileGroup>("Group");
+    Game().EnableTileGroupToBePlaced(&group);
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::ShowTutorial; }));
+    EXPECT_EQ(Screen().m_TutorialPages, (std::vector<TutorialPage>{TutorialPage::MoveRotate}));
+    Screen().PressCloseTutorial();
+    Frames(2);
+    EXPECT_EQ(Screen().GetState(), View::PlaceTileGroup);
+    EXPECT_TRUE(Game().IsStateActive(TURN_STATE(OnPlaceTileGroup)));
+    EXPECT_EQ(Game().m_TileGroupToBePlaced.Get(), &group);
+}
+
+struct StartWaveCase {
+    const char* m_Name;
+    Mode m_Mode;
+    int m_Wave;
+    // Empty: the final-wave text.
+    std::string m_Tail;
+};
+
+TEST_F(GameViewControllerTest, StartWaveLabel) {
+    const std::vector<StartWaveCase> cases{
+        {"FirstOfThree", Mode::Campaign, 0, " <sprite=2>1/3"},
+        {"SecondOfThree", Mode::Campaign, 1, " <sprite=2>2/3"},
+        {"Final", Mode::Campaign, 2, ""},
+        {"EndlessHasNoCount", Mode::Endless, 0, " <sprite=2>1"},
+        {"EndlessNeverFinal", Mode::Endless, 2, " <sprite=2>3"},
+    };
+    for (const StartWaveCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        GameFlowManager::Instance().SetGameMode(c.m_Mode, DescriptionGameMode::Lanes::Multi);
+        if (c.m_Mode == Mode::Endless) {
+            ASSERT_NE(GameFlowManager::Instance().GetNumWavesByCurrentGameMode(), c.m_Wave);
+        }
+        Resources().SetResource(Resource::Wave, c.m_Wave);
+        GameViewController view;
+        EXPECT_EQ(view.GetStartWaveLabel(), c.m_Tail.empty()
+                                                ? Ui("UI_Button_StartFinalWave")
+                                                : Ui("UI_Button_StartWave") + c.m_Tail);
+    }
+}
+
+TEST_F(GameViewControllerTest, ResourceLine) {
+    Resources().SetResource(Resource::Lives, 12);
+    Resources().SetResource(Resource::Coins, 30);
+    Resources().SetResource(Resource::Bridges, 2);
+    Resources().SetResource(Resource::Bombs, 1);
+    const std::string income = std::to_string(Resources().GetResource(Resource::Income));
+    GameViewController view;
+    EXPECT_EQ(view.GetResourceLine(), "<sprite=0>12 <sprite=1>30<size=85%>+" + income +
+                                          "<size=100%> <sprite=3>2<sprite=8>1");
+}
+
+struct PlacementLabelCase {
+    const char* m_Name;
+    bool m_CanBePlaced;
+    int m_Bridges;
+    int m_Bombs;
+    std::string m_Label;
+    bool m_Available;
+};
+
+TEST_F(GameViewControllerTest, PlacementButton) {
+    const std::string with = Ui("UI_Button_PlaceWithResources") + " ";
+    const std::vector<PlacementLabelCase> cases{
+        {"NotAllowed", false, 1, 0, Ui("UI_Button_PlaceNotAllowed"), false},
+        {"Plain", true, 0, 0, Ui("UI_Button_Place"), true},
+        {"OneBridge", true, 1, 0, with + "<sprite=3>1", true},
+        {"TwoBombs", true, 0, 2, with + "<sprite=8>2", true},
+        {"Both", true, 1, 3, with + "<sprite=3>1<sprite=8>3", true},
+    };
+    GameViewController view;
+    for (const PlacementLabelCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        view.UpdatePlacementButton(c.m_CanBePlaced, c.m_Bridges, c.m_Bombs, true);
+        EXPECT_EQ(view.m_PlaceButtonLabel, c.m_Label);
+        EXPECT_EQ(view.m_Display.m_PlaceButtonAvailable, c.m_Available);
+        EXPECT_EQ(view.m_Display.m_PlacementErrorButton, !c.m_Available);
+    }
+}
+
+}  // namespace
+}  // namespace run_test
+
+namespace reward_test {
+namespace {
+
+// The screen over a real grid, so a taken card spawns its group.
+class GameViewPlacementTest : public RewardTest {
+protected:
+    void SetUp() override {
+        RewardTest::SetUp();
+        m_View = &platform::Scene::Get().Create<GameViewController>();
+        RunServices::Get().SetScreen(m_View, m_View);
+        const Tile& tower = Template(Tile::Class::TileTower, "Tower");
+        m_Group.m_Tiles = {{&tower, {0, 0}}};
+        ContentManager::Instance().m_DeckTileGroups = {&m_Group};
+        RunStats().m_NumHandCards = 3;
+        m_View->AdvanceHand();
+        m_View->Request(GameViewState::BuildPhase);
+        m_View->m_Fsm.Update();
+    }
+
+    GameViewController* m_View = nullptr;
+    TileGroup m_Group{"Pair"};
+};
+
+TEST_F(GameViewPlacementTest, EscapeWhilePlacingCancelsAndRefundsAPurchasedCard) {
+    Reward* first = m_View->m_HandViewer.GetFirstCard();
+    ASSERT_NE(first, nullptr);
+    first->m_IsPurchase = true;
+    first->m_PurchasePrice = 4;
+    SetCoins(10);
+    m_View->PressFirstCard();
+    EXPECT_EQ(Coins(), 6);
+    EXPECT_EQ(m_View->m_CurrentlyPlacingReward.Get(), first);
+    ASSERT_TRUE(GameManager::Instance().m_TileGroupToBePlaced);
+    m_View->Request(GameViewState::PlaceTileGroup);
+    m_View->m_Fsm.Update();
+    m_View->PressEscape();
+    EXPECT_EQ(Coins(), 10);
+    EXPECT_FALSE(first->m_WasCollected);
+    EXPECT_FALSE(GameManager::Instance().m_TileGroupToBePlaced);
+    EXPECT_FALSE(m_View->m_CurrentlyPlacingReward);
+    EXPECT_TRUE(m_View->m_HandViewer.IsCardAvailable(*first));
+}
+
+TEST_F(GameViewPlacementTest, OnlyTheFirstCardIsTakenAndOnlyInTheBuildPhase) {
+    const std::vector<Reward*> cards = m_View->m_HandViewer.GetHandCards();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_FALSE(m_View->m_HandViewer.IsCardAvailable(*cards[1]));
+    m_View->Request(GameViewState::PlayWave);
+    m_View->m_Fsm.Update();
+    m_View->PressFirstCard();
+    EXPECT_FALSE(cards[0]->m_WasCollected);
+    m_View->Request(GameViewState::BuildPhase);
+    m_View->m_Fsm.Update();
+    m_View->DisableFirstHandCard();
+    m_View->PressFirstCard();
+    EXPECT_FALSE(cards[0]->m_WasCollected);
+}
+
+}  // namespace
+}  // namespace reward_test

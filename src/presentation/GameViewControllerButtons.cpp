@@ -204,6 +204,9 @@ void GameViewController::ShowTutorialPopup(const std::vector<TutorialPage>& a_Pa
 }
 
 void GameViewController::HideTutorialPopup() {
+    if (!m_Display.m_TutorialPopup) {
+        return;
+    }
     m_TutorialPages.clear();
     m_Display.m_TutorialPopup = false;
     // Back to what showed before: closing during a wave must not start a build phase.

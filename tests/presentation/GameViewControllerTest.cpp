@@ -305,6 +305,41 @@ TEST_F(GameViewControllerTest, APlacementTutorialClosesBackToThePlacement) {
     EXPECT_EQ(Game().m_TileGroupToBePlaced.Get(), &group);
 }
 
+TEST_F(GameViewControllerTest, ClosingTheTutorialsWhenNoneIsOpenLeavesTheScreenAlone) {
+    EnterBuildPhase();
+    PlayWaveThatLasts();
+    Screen().HideTutorial();
+    Frames(2);
+    EXPECT_EQ(Screen().GetState(), View::PlayWave);
+}
+
+TEST_F(GameViewControllerTest, TheSelectionsInformationButtonIsOffWhilePlacing) {
+    EnterBuildPhase();
+    SelectableObject& tower = platform::Scene::Get().Create<SelectableObject>("Tower");
+    Game().SelectTile(&tower);
+    EXPECT_TRUE(Screen().m_Display.m_SelectionDisplay);
+    EXPECT_TRUE(Screen().m_Display.m_SelectionInformationButton);
+    Enter(View::PlaceTileGroup);
+    Game().SelectTile(&tower);
+    EXPECT_TRUE(Screen().m_Display.m_SelectionDisplay);
+    EXPECT_FALSE(Screen().m_Display.m_SelectionInformationButton);
+    Game().DeselectTile();
+    EXPECT_FALSE(Screen().m_Display.m_SelectionDisplay);
+}
+
+// A tile group bought in a shop is placed with the encounter hidden, not ended.
+TEST_F(GameViewControllerTest, LeavingARunningEncounterHidesIt) {
+    EnterBuildPhase();
+    m_Encounters->m_HasCurrent = true;
+    m_Encounters->m_IsCompleted = false;
+    Enter(View::Encounter);
+    EXPECT_TRUE(Screen().m_Display.m_EncounterShown);
+    EXPECT_TRUE(Screen().m_Display.m_GameInputBlocked);
+    Enter(View::PlaceTileGroup);
+    EXPECT_FALSE(Screen().m_Display.m_EncounterShown);
+    EXPECT_FALSE(Screen().m_Display.m_GameInputBlocked);
+}
+
 struct StartWaveCase {
     const char* m_Name;
     Mode m_Mode;

@@ -18,9 +18,8 @@
 
 namespace {
 
-// Exit codes: the content cannot be dealt from, or an argument names nothing.
+// Exit code: the content cannot be dealt from (an unknown name is kUnknownNameExitCode).
 constexpr int kContentExitCode = 1;
-constexpr int kUnknownNameExitCode = 2;
 
 struct DealOptions {
     int m_Seed = 0;

@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int kUnknownNameExitCode = 2;
 constexpr int kBadPlacementFileExitCode = 3;
 
 struct MapOptions {

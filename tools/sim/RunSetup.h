@@ -2,6 +2,9 @@
 
 #include <string>
 
+// Exit code of a command whose argument names nothing the content has.
+inline constexpr int kUnknownNameExitCode = 2;
+
 class ContentManager;
 class Guild;
 

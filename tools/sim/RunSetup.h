@@ -5,6 +5,12 @@
 // Exit code of a command whose argument names nothing the content has.
 inline constexpr int kUnknownNameExitCode = 2;
 
+// A run that has not reached its next build phase after this many frames is stuck.
+inline constexpr int kMaxFramesPerTurn = 10000;
+
+namespace CLI {
+class App;
+}
 class ContentManager;
 class Guild;
 
@@ -19,3 +25,15 @@ std::string GetDefaultContentFolder();
 
 // A guild template by its name or by its type ("Founders"); null when none matches.
 const Guild* FindGuildTemplate(const ContentManager& a_Content, const std::string& a_Name);
+
+// The run a command plays: mode, guild, campaign and seed, by name.
+struct RunChoice {
+    std::string m_Mode = "Campaign";
+    std::string m_Guild = "Founders";
+    std::string m_Campaign = "BaseGame";
+    int m_Seed = 1;
+};
+
+void AddRunChoiceOptions(CLI::App& a_Command, RunChoice& a_Choice);
+// Sets the game flow up for the run as the menus would; refuses an unknown name.
+void ChooseRun(const RunChoice& a_Choice);

@@ -56,7 +56,15 @@ std::string_view TileGlyph(const Tile& a_Tile) {
     return "B";
 }
 
-std::string_view CellGlyph(const GridManager& a_Grid, GridPosition a_Cell) {
+std::string_view CellGlyph(const GridManager& a_Grid, const TileGroup* a_HeldGroup,
+                           GridPosition a_Cell) {
+    if (a_HeldGroup) {
+        for (const Tile* tile : a_HeldGroup->GetTiles()) {
+            if (tile->m_Position == a_Cell) {
+                return TileGlyph(*tile);
+            }
+        }
+    }
     for (const Path* path : a_Grid.GetPaths()) {
         if (path->m_Position == a_Cell) {
             return "@";
@@ -124,14 +132,19 @@ std::vector<std::string> SplitGlyphs(std::string_view a_Line) {
     return glyphs;
 }
 
-std::vector<std::string> DrawIsland(const GridManager& a_Grid) {
+std::vector<std::string> DrawIsland(const GridManager& a_Grid, const TileGroup* a_HeldGroup) {
     GridPosition min = a_Grid.m_GroundBoundsMin;
     GridPosition max = a_Grid.m_GroundBoundsMax;
     if (min.x > max.x || min.y > max.y) {
         min = max = {};
     }
-    // Whatever stands off the ground (a held group's bridges, a path) widens the view too.
-    for (const Tile* tile : a_Grid.m_Tiles.GetAll()) {
+    // Whatever stands off the ground (tiles on bridges, a held group) widens the view too.
+    std::vector<Tile*> tiles = a_Grid.m_Tiles.GetAll();
+    if (a_HeldGroup) {
+        const std::vector<Tile*> held = a_HeldGroup->GetTiles();
+        tiles.insert(tiles.end(), held.begin(), held.end());
+    }
+    for (const Tile* tile : tiles) {
         min = {std::min(min.x, tile->m_Position.x), std::min(min.y, tile->m_Position.y)};
         max = {std::max(max.x, tile->m_Position.x), std::max(max.y, tile->m_Position.y)};
     }
@@ -139,7 +152,7 @@ std::vector<std::string> DrawIsland(const GridManager& a_Grid) {
     for (int y = max.y + 1; y >= min.y - 1; --y) {
         std::string line;
         for (int x = min.x - 1; x <= max.x + 1; ++x) {
-            line += CellGlyph(a_Grid, {x, y});
+            line += CellGlyph(a_Grid, a_HeldGroup, {x, y});
         }
         while (!line.empty() && line.back() == ' ') {
             line.pop_back();

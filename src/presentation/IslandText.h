@@ -8,6 +8,7 @@
 #include "grid/GridPosition.h"
 
 class GridManager;
+class TileGroup;
 
 // The island as text, one character per cell, top row first: what a terminal player and a test
 // fixture read. Roads are box-drawing lines along their open sides.
@@ -25,7 +26,9 @@ std::vector<std::string> SplitGlyphs(std::string_view a_Line);
 //   ' ' sea  '.' ground  '=' bridge  '~' water  '*' frozen water
 //   roads by their open sides  '@' a crystal  'T' tower  'F' flag  'X' trap  'B' other building
 //   'h' high ground  'd' dig site  'q' quicksand  'w' buried wisdom  'p' pickup
-std::vector<std::string> DrawIsland(const GridManager& a_Grid);
+// A group being placed is drawn over the cells it floats above.
+std::vector<std::string> DrawIsland(const GridManager& a_Grid,
+                                    const TileGroup* a_HeldGroup = nullptr);
 
 // One line per lane: its crystal, start direction and route from the spawn end to the crystal.
 std::vector<std::string> DescribeRoutes(const GridManager& a_Grid);

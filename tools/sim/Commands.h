@@ -13,3 +13,4 @@ void AddDealCommand(CLI::App& a_App);
 void AddRunCommand(CLI::App& a_App);
 void AddStartCommand(CLI::App& a_App);
 void AddMapCommand(CLI::App& a_App);
+void AddPlayCommand(CLI::App& a_App);

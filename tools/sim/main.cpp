@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     AddRunCommand(app);
     AddStartCommand(app);
     AddMapCommand(app);
+    AddPlayCommand(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

@@ -1,0 +1,105 @@
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "Commands.h"
+#include "PlaySession.h"
+#include "RunSetup.h"
+#include "platform/DataFolder.h"
+
+namespace {
+
+constexpr int kUnreadableScriptExitCode = 3;
+
+struct PlayOptions {
+    RunChoice m_Choice;
+    std::string m_Script;
+    bool m_Interactive = false;
+};
+
+void PrintLines(const std::vector<std::string>& a_Lines, const char* a_Indent) {
+    for (const std::string& line : a_Lines) {
+        std::printf("%s%s\n", a_Indent, line.c_str());
+    }
+    std::fflush(stdout);
+}
+
+// Plays actions from a_Input until it ends or the run does; after every wave (and, when
+// a_ShowIsland, after every action) the state is printed.
+void PlayActions(PlaySession& a_Session, std::istream& a_Input, bool a_ShowIsland) {
+    std::string line;
+    if (a_ShowIsland) {
+        std::printf("actions: %s\n> ", PlaySession::GetActionList().c_str());
+        std::fflush(stdout);
+    }
+    while (!a_Session.IsOver() && std::getline(a_Input, line)) {
+        const std::vector<std::string> result = a_Session.Apply(line);
+        if (result.empty()) {
+            if (a_ShowIsland) {
+                std::printf("> ");
+                std::fflush(stdout);
+            }
+            continue;
+        }
+        if (!a_ShowIsland) {
+            std::printf("> %s\n", line.c_str());
+        }
+        PrintLines(result, "  ");
+        const bool waveEnded = result.front() == "wave over";
+        if (waveEnded || a_ShowIsland) {
+            PrintLines(a_Session.DescribeTurn(), "");
+        }
+        if (a_ShowIsland) {
+            PrintLines(a_Session.DrawIsland(), "");
+            if (!a_Session.IsOver()) {
+                std::printf("> ");
+                std::fflush(stdout);
+            }
+        }
+    }
+    std::printf("%s\n", a_Session.IsOver() ? "the run is over" : "end of actions");
+}
+
+void RunPlay(const PlayOptions& a_Options) {
+    if (a_Options.m_Script.empty() && !a_Options.m_Interactive) {
+        throw CLI::ValidationError("--script", "give a script of actions or --interactive");
+    }
+    std::ifstream script;
+    if (!a_Options.m_Script.empty()) {
+        script.open(a_Options.m_Script);
+        if (!script) {
+            std::fprintf(stderr, "cannot read the script %s\n", a_Options.m_Script.c_str());
+            throw CLI::RuntimeError(kUnreadableScriptExitCode);
+        }
+    }
+    // The player's own files are never touched: the run keeps its files in a folder of its own.
+    const platform::ScopedDataFolder dataFolder;
+    LoadSimContent(GetDefaultContentFolder());
+    PlaySession session(a_Options.m_Choice);
+    PrintLines(session.DescribeTurn(), "");
+    PrintLines(session.DrawIsland(), "");
+    if (script.is_open()) {
+        PlayActions(session, script, false);
+    }
+    if (a_Options.m_Interactive) {
+        PlayActions(session, std::cin, true);
+    }
+}
+
+}  // namespace
+
+void AddPlayCommand(CLI::App& a_App) {
+    CLI::App* command = a_App.add_subcommand(
+        "play", "Play a run from a script of player actions, or from the terminal.");
+    auto options = std::make_shared<PlayOptions>();
+    AddRunChoiceOptions(*command, options->m_Choice);
+    command->add_option("--script", options->m_Script, "A file of actions, one per line");
+    command->add_flag("--interactive", options->m_Interactive,
+                      "Read actions from standard input; the island is printed after each");
+    command->callback([options]() { RunPlay(*options); });
+}

@@ -1,0 +1,241 @@
+#include "PlaySession.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "core/GameFlowManager.h"
+#include "core/GameManager.h"
+#include "core/ResourceManager.h"
+#include "grid/GridManager.h"
+#include "modifiers/Reward.h"
+#include "platform/Clock.h"
+#include "presentation/GameViewController.h"
+#include "presentation/IslandText.h"
+#include "presentation/ViewManager.h"
+
+namespace {
+
+// Frames after an action for the machines to take what it asked for.
+constexpr int kSettleFrames = 4;
+
+void AdvanceFrame() {
+    platform::Clock::Get().Advance(platform::Clock::kFixedStep);
+}
+
+std::string JoinCells(const std::vector<std::string>& a_Parts, const char* a_Separator) {
+    std::string joined;
+    for (const std::string& part : a_Parts) {
+        joined += (joined.empty() ? "" : a_Separator) + part;
+    }
+    return joined;
+}
+
+}  // namespace
+
+PlaySession::PlaySession(const RunChoice& a_Choice) {
+    GameFlowManager::Instance().OnCreated();
+    ChooseRun(a_Choice);
+    GameFlowManager::Instance().ShowGameScene();
+    for (int frame = 0; frame < kMaxFramesPerTurn; ++frame) {
+        const GameViewController* screen = GetScreen();
+        if (screen && (screen->IsIn(GameViewState::BuildPhase) || IsOver())) {
+            break;
+        }
+        AdvanceFrame();
+    }
+}
+
+PlaySession::~PlaySession() = default;
+
+GameViewController* PlaySession::GetScreen() const {
+    return ViewManager::Instance().GetGameViewController();
+}
+
+TileGroup* PlaySession::GetHeldGroup() const {
+    return GameManager::HasInstance() ? GameManager::Instance().m_TileGroupToBePlaced.Get()
+                                      : nullptr;
+}
+
+bool PlaySession::IsOver() const {
+    const GameViewController* screen = GetScreen();
+    return !screen || screen->IsIn(GameViewState::GameOver) ||
+           screen->IsIn(GameViewState::GameComplete);
+}
+
+void PlaySession::Settle() {
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        AdvanceFrame();
+    }
+}
+
+bool PlaySession::PlayWave() {
+    const int wave = ResourceManager::Instance().GetResource(Resource::Wave);
+    for (int frame = 0; frame < kMaxFramesPerTurn; ++frame) {
+        AdvanceFrame();
+        if (IsOver()) {
+            return true;
+        }
+        if (ResourceManager::Instance().GetResource(Resource::Wave) > wave &&
+            GetScreen()->IsIn(GameViewState::BuildPhase)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What an action could change; equal before and after means it did nothing here.
+std::string PlaySession::Snapshot() const {
+    std::ostringstream out;
+    if (const GameViewController* screen = GetScreen()) {
+        out << GetGameViewStateName(screen->GetState()) << screen->m_PlaceButtonLabel
+            << screen->m_HandViewer.m_RerollButtonLabel;
+        for (const Reward* card : screen->m_HandViewer.GetHandCards()) {
+            out << card->GetName() << card->m_WasCollected;
+        }
+        out << screen->m_Display.m_FastForwardIconEnabled;
+    }
+    for (int resource = 0; resource <= static_cast<int>(Resource::Bombs); ++resource) {
+        out << ' ' << ResourceManager::Instance().GetResource(static_cast<Resource>(resource));
+    }
+    if (const TileGroup* held = GetHeldGroup()) {
+        out << " held " << held->m_Origin.x << ',' << held->m_Origin.y << ',' << held->m_Rotation;
+    }
+    out << " tiles " << GridManager::Instance().m_Tiles.size();
+    return out.str();
+}
+
+std::string PlaySession::GetActionList() {
+    return "take, skip, move X Y, rotate, place, cancel, wave, fast, options, close, abandon, "
+           "howto, escape, map";
+}
+
+std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
+    std::istringstream words(a_Line);
+    std::string action;
+    words >> action;
+    if (action.empty() || action.front() == '#') {
+        return {};
+    }
+    GameViewController* screen = GetScreen();
+    if (!screen || IsOver()) {
+        return {"the run is over"};
+    }
+    const std::size_t messagesBefore = screen->m_FloatingMessages.size();
+    const std::string before = Snapshot();
+    std::vector<std::string> result;
+
+    if (action == "take") {
+        screen->PressFirstCard();
+    } else if (action == "skip") {
+        screen->PressSkip();
+    } else if (action == "move") {
+        GridPosition cell;
+        if (!(words >> cell.x >> cell.y)) {
+            return {"move needs a cell: move X Y"};
+        }
+        TileGroup* held = GetHeldGroup();
+        if (!held) {
+            return {"no tile group is being placed"};
+        }
+        GridManager::Instance().MoveTileGroup(*held, cell);
+    } else if (action == "rotate") {
+        TileGroup* held = GetHeldGroup();
+        if (!held) {
+            return {"no tile group is being placed"};
+        }
+        GridManager::Instance().RotateTileGroup(*held);
+    } else if (action == "place") {
+        const TileGroup* held = GetHeldGroup();
+        if (held && screen->IsIn(GameViewState::PlaceTileGroup)) {
+            // A refused placement says why, as the placement-error button does.
+            const TileGroup::PlacementResult check = held->CanTileGroupBePlaced();
+            if (!check.m_CanBePlaced) {
+                return {TileGroup::GetErrorMessageByPlacementError(check.m_Error)};
+            }
+        }
+        screen->PressPlace();
+    } else if (action == "cancel") {
+        screen->PressCancel();
+    } else if (action == "wave") {
+        if (!screen->IsIn(GameViewState::BuildPhase)) {
+            return {"a wave starts only from the build phase"};
+        }
+        screen->PressStartWave();
+        if (!PlayWave()) {
+            return {"the wave did not end"};
+        }
+        return {"wave over"};
+    } else if (action == "fast") {
+        screen->PressFastForward();
+    } else if (action == "options") {
+        screen->PressOptions();
+    } else if (action == "close") {
+        screen->PressEscape();
+    } else if (action == "abandon") {
+        screen->PressAbandon();
+    } else if (action == "howto") {
+        screen->PressHowToPlay();
+    } else if (action == "escape") {
+        screen->PressEscape();
+    } else if (action == "map") {
+        return DrawIsland();
+    } else {
+        return {"unknown action \"" + action + "\": expected one of " + GetActionList()};
+    }
+    Settle();
+
+    screen = GetScreen();
+    if (screen) {
+        for (std::size_t i = messagesBefore; i < screen->m_FloatingMessages.size(); ++i) {
+            result.push_back(screen->m_FloatingMessages[i]);
+        }
+    }
+    if (result.empty()) {
+        result.push_back(Snapshot() == before ? "nothing happens" : "done");
+    }
+    if (screen) {
+        result.back() += std::string(" [") + GetGameViewStateName(screen->GetState()) + "]";
+    }
+    return result;
+}
+
+std::vector<std::string> PlaySession::DescribeTurn() const {
+    const ResourceManager& resources = ResourceManager::Instance();
+    const auto amount = [&resources](Resource a_Resource) {
+        return std::to_string(resources.GetResource(a_Resource));
+    };
+    std::vector<std::string> lines;
+    const int waves = GameFlowManager::Instance().GetNumWavesByCurrentGameMode();
+    lines.push_back("wave " + std::to_string(resources.GetResource(Resource::Wave) + 1) + " of " +
+                    std::to_string(waves) + ": lives " + amount(Resource::Lives) + ", coins " +
+                    amount(Resource::Coins) + " (+" + amount(Resource::Income) + "), bridges " +
+                    amount(Resource::Bridges) + ", bombs " + amount(Resource::Bombs) + ", mana " +
+                    amount(Resource::Mana));
+    if (const GameViewController* screen = GetScreen()) {
+        std::vector<std::string> cards;
+        for (const Reward* card : screen->m_HandViewer.GetHandCards()) {
+            std::string name =
+                card->m_TileGroupTemplate ? card->m_TileGroupTemplate->GetName() : card->GetName();
+            if (card == screen->m_HandViewer.GetFirstCard()) {
+                name += card->m_WasCollected ? " (taken)" : " (takeable)";
+            }
+            cards.push_back(name);
+        }
+        lines.push_back("hand: " + JoinCells(cards, ", ") + "; " +
+                        screen->m_HandViewer.m_RerollButtonLabel);
+    }
+    for (const std::string& line : IslandText::DescribeRoutes(GridManager::Instance())) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> PlaySession::DrawIsland() const {
+    std::vector<std::string> lines =
+        IslandText::DrawIsland(GridManager::Instance(), GetHeldGroup());
+    if (const TileGroup* held = GetHeldGroup()) {
+        lines.push_back("holding " + held->GetName() + " at " +
+                        IslandText::FormatCell(held->m_Origin));
+    }
+    return lines;
+}

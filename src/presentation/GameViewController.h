@@ -126,7 +126,10 @@ public:
     void PressFirstCard();
     void PressOptions();
     void PressCloseOptions();
+    // The in-game options.
     void PressAbandon();
+    void PressRestart();
+    void PressSaveAndQuit();
     void PressCardInventory();
     void PressCloseCardInventory();
     void PressEncounterPreview();

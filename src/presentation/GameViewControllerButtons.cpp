@@ -1,3 +1,4 @@
+#include "core/GameFlowManager.h"
 #include "core/GameManager.h"
 #include "presentation/GameViewController.h"
 
@@ -62,7 +63,19 @@ void GameViewController::PressCloseOptions() {
 
 void GameViewController::PressAbandon() {
     if (IsIn(GameViewState::ShowOptions)) {
-        GameManager::Instance().RequestGameOver(GameEndState::Abandon);
+        GameFlowManager::Instance().AbandonRun();
+    }
+}
+
+void GameViewController::PressRestart() {
+    if (IsIn(GameViewState::ShowOptions)) {
+        GameFlowManager::Instance().RestartRun();
+    }
+}
+
+void GameViewController::PressSaveAndQuit() {
+    if (IsIn(GameViewState::ShowOptions)) {
+        GameFlowManager::Instance().SaveAndQuit();
     }
 }
 

@@ -52,11 +52,29 @@ TEST(SimPlayTest, AnUnknownActionIsRefusedAndTheRunGoesOnUnchanged) {
     const std::string plain = RunSim("play --seed 1 --script '" + withoutPath.string() + "'").m_Out;
     std::filesystem::remove(withoutPath);
     const std::string refusal =
-        "> jump\n  unknown action \"jump\": expected one of take, skip, move X Y, rotate, "
-        "place, cancel, wave, fast, options, close, abandon, howto, escape, map\n";
+        "> jump\n  unknown action \"jump\": expected one of " +
+        std::string(
+            "take, skip, move X Y, rotate, place, cancel, claim, wave, fast, options, "
+            "close, abandon, restart, save-quit, howto, escape, map\n");
     const std::size_t refused = with.find(refusal);
     ASSERT_NE(refused, std::string::npos) << with;
     EXPECT_EQ(std::string(with).erase(refused, refusal.size()), plain);
+}
+
+TEST(SimPlayTest, TheOptionsRestartTheRunOrSaveItAndLeave) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / "shoreguard-play-options.txt";
+    std::ofstream(path) << "restart\noptions\nrestart\ntake\nclose\noptions\nsave-quit\ntake\n";
+    const SimResult result = RunSim("play --seed 1 --script '" + path.string() + "'");
+    std::filesystem::remove(path);
+    ASSERT_EQ(result.m_ExitCode, 0) << result.m_Err;
+    for (const char* expected : {
+             "> restart\n  restart is in the options\n",
+             "> restart\n  a new run [OnBuildPhase]\n",
+             "> save-quit\n  saved; back on the main menu\nthe run is over\n",
+         }) {
+        EXPECT_TRUE(Contains(result.m_Out, expected)) << expected << "\nin\n" << result.m_Out;
+    }
 }
 
 TEST(SimPlayTest, WithoutAScriptOrATerminalThereIsNothingToPlay) {

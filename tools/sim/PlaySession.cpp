@@ -36,10 +36,14 @@ PlaySession::PlaySession(const RunChoice& a_Choice) {
     GameFlowManager::Instance().OnCreated();
     ChooseRun(a_Choice);
     GameFlowManager::Instance().ShowGameScene();
+    WaitForBuildPhase();
+}
+
+void PlaySession::WaitForBuildPhase() {
     for (int frame = 0; frame < kMaxFramesPerTurn; ++frame) {
         const GameViewController* screen = GetScreen();
-        if (screen && (screen->IsIn(GameViewState::BuildPhase) || IsOver())) {
-            break;
+        if (screen && screen->IsIn(GameViewState::BuildPhase)) {
+            return;
         }
         AdvanceFrame();
     }
@@ -105,8 +109,8 @@ std::string PlaySession::Snapshot() const {
 }
 
 std::string PlaySession::GetActionList() {
-    return "take, skip, move X Y, rotate, place, cancel, wave, fast, options, close, abandon, "
-           "howto, escape, map";
+    return "take, skip, move X Y, rotate, place, cancel, claim, wave, fast, options, close, "
+           "abandon, restart, save-quit, howto, escape, map";
 }
 
 std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
@@ -173,6 +177,26 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         screen->PressEscape();
     } else if (action == "abandon") {
         screen->PressAbandon();
+    } else if (action == "restart") {
+        if (!screen->IsIn(GameViewState::ShowOptions)) {
+            return {"restart is in the options"};
+        }
+        screen->PressRestart();
+        // A fresh run of the same choice, after the screen fade.
+        WaitForBuildPhase();
+        return {std::string("a new run [") + GetGameViewStateName(GetScreen()->GetState()) + "]"};
+    } else if (action == "save-quit") {
+        if (!screen->IsIn(GameViewState::ShowOptions)) {
+            return {"save and quit is in the options"};
+        }
+        screen->PressSaveAndQuit();
+        for (int frame = 0; frame < kMaxFramesPerTurn && GetScreen(); ++frame) {
+            AdvanceFrame();
+        }
+        return {GetScreen() ? "the run did not leave" : "saved; back on the main menu"};
+    } else if (action == "claim") {
+        // Reward popups come with the encounters; the hand's cards are taken with "take".
+        return {"no reward is on offer"};
     } else if (action == "howto") {
         screen->PressHowToPlay();
     } else if (action == "escape") {

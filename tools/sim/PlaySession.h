@@ -33,6 +33,7 @@ public:
 private:
     GameViewController* GetScreen() const;
     TileGroup* GetHeldGroup() const;
+    void WaitForBuildPhase();
     // Runs frames until both state machines have taken their requests.
     void Settle();
     // Runs frames until the next build phase, or the end of the run.

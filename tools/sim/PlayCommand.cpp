@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
@@ -46,8 +47,11 @@ void PlayActions(PlaySession& a_Session, std::istream& a_Input, bool a_ShowIslan
             }
             continue;
         }
+        // A terminal echoes what the player typed; piped actions are echoed here.
         if (!a_ShowIsland) {
             std::printf("> %s\n", line.c_str());
+        } else if (!isatty(STDIN_FILENO)) {
+            std::printf("%s\n", line.c_str());
         }
         PrintLines(result, "  ");
         const bool waveEnded = result.front() == "wave over";

@@ -119,6 +119,7 @@ public:
     virtual void OnAchievementsTileDestroyed(Tile& /*a_Tile*/) {}
     virtual void OnAchievementsGroundsChanged() {}
     virtual void OnPassHandTile() {}
+    virtual void OnAchievementsTileSkipped() {}
     virtual void OnAchievementsGameOver() {}
     virtual void OnAchievementsGameComplete() {}
     virtual void OnGuildBeginTurn(Guild& /*a_Guild*/, bool /*a_IsFirstTurn*/) {}

@@ -140,6 +140,7 @@ void HandViewer::OnRerollButtonPressed() {
     }
     AdvanceRewards();
     GameManager::Instance().m_TilesSkippedThisTurn += 1;
+    RunServices::Get().m_Modifiers->OnAchievementsTileSkipped();
 }
 
 void HandViewer::OnFirstCardPressed() {

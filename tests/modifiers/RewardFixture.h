@@ -43,9 +43,11 @@ struct RecordingModifiers : RunModifierHooks {
         m_Artifacts.push_back(&a_Template);
         m_FromSaveState = m_FromSaveState || a_FromSaveState;
     }
+    void OnAchievementsTileSkipped() override { m_TilesSkipped += 1; }
     std::vector<const Ability*> m_Abilities;
     std::vector<const Artifact*> m_Artifacts;
     bool m_FromSaveState = false;
+    int m_TilesSkipped = 0;
 };
 
 struct RecordingGridHooks : RunGridHooks {

@@ -159,12 +159,15 @@ TEST_F(HandViewerTest, SkipCostsAndLabels) {
         SetFreeSkips(c.m_FreeSkips);
         SetCoins(c.m_Coins);
         const std::string before = Hand();
+        m_Modifiers->m_TilesSkipped = 0;
         m_Hand->UpdateRerollCost();
         EXPECT_EQ(m_Hand->m_RerollButtonLabel, Ui("UI_Button_NextTile") + c.m_Label);
         m_Hand->OnRerollButtonPressed();
         EXPECT_EQ(Coins(), c.m_CoinsAfter);
         EXPECT_EQ(FreeSkips(), c.m_FreeSkipsAfter);
         EXPECT_EQ(Hand() != before, c.m_Advanced) << before << " -> " << Hand();
+        // The achievements count every skip that happened, and only those.
+        EXPECT_EQ(m_Modifiers->m_TilesSkipped, c.m_Advanced ? 1 : 0);
         EXPECT_EQ(m_Screen.m_Messages,
                   c.m_Advanced ? std::vector<std::string>{}
                                : std::vector<std::string>{Ui(Reward::kNotEnoughGoldKey)});

@@ -119,6 +119,8 @@ public:
 
     // Buttons (GameViewControllerButtons.cpp).
     void PressPlace();
+    // Says why the held group may not go down where it is.
+    void PressPlacementError();
     void PressCancel();
     void PressStartWave();
     void PressFastForward();

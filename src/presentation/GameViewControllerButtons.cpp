@@ -1,5 +1,6 @@
 #include "core/GameFlowManager.h"
 #include "core/GameManager.h"
+#include "grid/TileGroup.h"
 #include "presentation/GameViewController.h"
 
 // The player's buttons. Each checks that the current state offers it and does nothing otherwise,
@@ -8,6 +9,17 @@
 void GameViewController::PressPlace() {
     if (IsIn(GameViewState::PlaceTileGroup) && m_Display.m_PlaceButtonAvailable) {
         GameManager::Instance().PlaceCurrentTileGroup();
+    }
+}
+
+void GameViewController::PressPlacementError() {
+    const TileGroup* group = GameManager::Instance().m_TileGroupToBePlaced.Get();
+    if (!m_Display.m_PlacementErrorButton || !group) {
+        return;
+    }
+    const TileGroup::PlacementResult result = group->CanTileGroupBePlaced();
+    if (!result.m_CanBePlaced) {
+        ShowFloatingMessage(TileGroup::GetErrorMessageByPlacementError(result.m_Error));
     }
 }
 

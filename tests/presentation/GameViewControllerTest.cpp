@@ -470,5 +470,24 @@ TEST_F(GameViewPlacementTest, OnlyTheFirstCardIsTakenAndOnlyInTheBuildPhase) {
     EXPECT_FALSE(cards[0]->m_WasCollected);
 }
 
+TEST_F(GameViewPlacementTest, ThePlacementErrorButtonSaysWhyAndChangesNothing) {
+    platform::Localisation::Get().Load(std::string(SHOREGUARD_DATA_DIR) + "/strings");
+    m_View->PressFirstCard();
+    TileGroup* group = GameManager::Instance().m_TileGroupToBePlaced.Get();
+    ASSERT_NE(group, nullptr);
+    // No ground anywhere and no bridges: the held group can go nowhere.
+    group->UpdateTilePlacementIndicators();
+    ASSERT_TRUE(m_View->m_Display.m_PlacementErrorButton);
+    m_View->m_FloatingMessages.clear();
+
+    m_View->PressPlacementError();
+
+    EXPECT_EQ(m_View->m_FloatingMessages,
+              std::vector<std::string>{TileGroup::GetErrorMessageByPlacementError(
+                  TileGroup::PlacementError::NotOnGround)});
+    EXPECT_EQ(GameManager::Instance().m_TileGroupToBePlaced.Get(), group);
+    EXPECT_TRUE(Grid().m_Tiles.empty());
+}
+
 }  // namespace
 }  // namespace reward_test

@@ -23,10 +23,10 @@ TEST(SimPlayTest, AScriptPlaysFiveTurnsTheSameWayEveryTime) {
     const std::string& out = first.m_Out;
     for (const char* expected : {
              // A placement the stock cannot pay for says why and leaves the group held.
-             "> place\n  Must be placed on ground\n",
+             "> place\n  Must be placed on ground [OnPlaceTileGroup]\n",
              "> cancel\n  done [OnBuildPhase]\n",
              "lane 0: crystal (2,-1) leaving Up, route (2,1) (2,0) (2,-1)",
-             "> place\n  Cannot be placed on a crystal\n",
+             "> place\n  Cannot be placed on a crystal [OnPlaceTileGroup]\n",
              "> wave\n  a wave starts only from the build phase\n",
              "wave 6 of 30:",
              "end of actions",

@@ -149,15 +149,12 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         }
         GridManager::Instance().RotateTileGroup(*held);
     } else if (action == "place") {
-        const TileGroup* held = GetHeldGroup();
-        if (held && screen->IsIn(GameViewState::PlaceTileGroup)) {
-            // A refused placement says why, as the placement-error button does.
-            const TileGroup::PlacementResult check = held->CanTileGroupBePlaced();
-            if (!check.m_CanBePlaced) {
-                return {TileGroup::GetErrorMessageByPlacementError(check.m_Error)};
-            }
+        // Where the place button is unavailable, the error button beside it says why.
+        if (screen->m_Display.m_PlacementErrorButton) {
+            screen->PressPlacementError();
+        } else {
+            screen->PressPlace();
         }
-        screen->PressPlace();
     } else if (action == "cancel") {
         screen->PressCancel();
     } else if (action == "wave") {

@@ -1,11 +1,6 @@
 #include "content/ContentFields.h"
 
-namespace {
-
-const FieldRule kRequired = FieldRule::Required();
-const FieldRule kCount = FieldRule{}.AtLeast(0);
-
-}  // namespace
+#include "content/ContentFieldRules.h"
 
 void ReadFields(EntryReader& a_Reader, CatalogueSettings& a_Settings,
                 const ContentCatalogue& a_All) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentFieldRules.h"
 #include "content/ContentFields.h"
 #include "content/ValueFields.h"
 
@@ -9,10 +10,6 @@
 // artifacts, achievements and game modes.
 
 namespace {
-
-const FieldRule kRequired = FieldRule::Required();
-const FieldRule kCount = FieldRule{}.AtLeast(0);
-const FieldRule kFraction = FieldRule{}.AtLeast(0).AtMost(1);
 
 // A lookup picture is drawn in the file as rows of '#' (bright) and '.' (dark), top row first.
 void Shape(EntryReader& a_Reader, std::string_view a_Name, ShapeTexture& a_Shape) {
@@ -94,12 +91,6 @@ void ReadUnlockableFields(EntryReader& a_Reader, ExpansionUnlockable& a_Item) {
     a_Reader.Field("m_IsProgressionUnlock", a_Item.m_IsProgressionUnlock);
     a_Reader.Field("m_ExpansionUnlockAtLevel", a_Item.m_ExpansionUnlockAtLevel, kCount);
     a_Reader.Field("m_IsRelic", a_Item.m_IsRelic);
-}
-
-template <class T>
-void ReadTexts(EntryReader& a_Reader, T& a_Item) {
-    a_Reader.Field("m_LocalizedName", a_Item.m_LocalizedName);
-    a_Reader.Field("m_LocalizedDescription", a_Item.m_LocalizedDescription);
 }
 
 void ReadEncounterDefinition(EntryReader& a_Reader, EncounterDefinition& a_Definition) {

@@ -6,28 +6,13 @@
 #include "combat/CsvGrid.h"
 #include "combat/WaveBudgetSheet.h"
 #include "content/ContentCatalogue.h"
+#include "content/ContentFieldRules.h"
 #include "content/ValueFields.h"
 #include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
 
 // The fields of the combat files: enemies, debuffs, ranges, projectiles, towers and their stats,
 // traps and the wave tables.
-
-namespace {
-
-const FieldRule kRequired = FieldRule::Required();
-const FieldRule kCount = FieldRule{}.AtLeast(0);
-const FieldRule kFraction = FieldRule{}.AtLeast(0).AtMost(1);
-// Seconds and speeds: a zero would stall a timer loop or an enemy for good.
-const FieldRule kPositive = FieldRule{}.AtLeast(0.001);
-
-template <class T>
-void ReadTexts(EntryReader& a_Reader, T& a_Item) {
-    a_Reader.Field("m_LocalizedName", a_Item.m_LocalizedName);
-    a_Reader.Field("m_LocalizedDescription", a_Item.m_LocalizedDescription);
-}
-
-}  // namespace
 
 void ReadFields(EntryReader& a_Reader, Enemy& a_Enemy, const ContentCatalogue&) {
     a_Reader.Field("m_Class", a_Enemy.m_Class);

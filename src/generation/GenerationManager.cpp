@@ -75,8 +75,9 @@ std::optional<EnemyPreset> GenerationManager::GetRandomEnemyWithinBudget(int a_B
     platform::Random& random = Load(m_GameState.m_EnemyState);
     std::vector<const Enemy*> candidates;
     for (const Enemy* enemy : ContentManager::Instance().m_EnemyTemplates) {
+        // An enemy that costs nothing would let a wave buy enemies forever.
         if (enemy && !enemy->m_ExcludeFromWaves && enemy->m_MinWave <= a_CurrentWave &&
-            enemy->m_WaveCost <= a_Budget) {
+            enemy->m_WaveCost >= 1 && enemy->m_WaveCost <= a_Budget) {
             candidates.push_back(enemy);
         }
     }

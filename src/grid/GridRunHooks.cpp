@@ -61,6 +61,12 @@ void GridRunHooks::OnTilesEndWave() {
     ForEachPlacedTile([](Tile& a_Tile) { a_Tile.OnEndWave(); });
 }
 
+void GridRunHooks::HideWavePreviews() {
+    for (Path* path : GridManager::Instance().GetPaths()) {
+        path->HideWavePreviewIndicator();
+    }
+}
+
 RunGridHooks::PlacementCheck GridRunHooks::CheckPlacement(const TileGroup& a_TileGroup) {
     const TileGroup::PlacementResult result = a_TileGroup.CanTileGroupBePlaced();
     PlacementCheck check;

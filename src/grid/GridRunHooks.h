@@ -15,6 +15,7 @@ public:
     void OnTilesBeginTurn() override;
     void OnTilesBeginWave() override;
     void OnTilesEndWave() override;
+    void HideWavePreviews() override;
     PlacementCheck CheckPlacement(const TileGroup& a_TileGroup) override;
     std::vector<PlacementCell> GetPlacementCells(const TileGroup& a_TileGroup) override;
     void CreateBridgeGround(GridPosition a_Position) override;

@@ -56,3 +56,8 @@ void Path::SetPathTiles(const std::vector<TilePath*>& a_Tiles) {
 std::vector<TilePath*> Path::GetPathTiles() const {
     return platform::GetLiveObjects(m_PathTiles);
 }
+
+void Path::ShowWavePreviewIndicator() {
+    m_IsWavePreviewShown = true;
+    m_WavePreviewCount = static_cast<int>(m_CurrentWavePreset.m_EnemyPresets.size());
+}

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "combat/WavePreset.h"
 #include "grid/GridPosition.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
@@ -30,10 +31,16 @@ public:
     GridPosition m_StartDirection{0, 1};
     // The crystal's cell.
     GridPosition m_Position{0, 1};
+    // What the lane sends in the coming wave, and the marker over its spawn end that counts it.
+    WavePreset m_CurrentWavePreset;
+    bool m_IsWavePreviewShown = false;
+    int m_WavePreviewCount = 0;
 
     void OnCreated(GridPosition a_Position, GridPosition a_StartDirection);
     void OnRotated() { m_StartDirection = RotateClockwise(m_StartDirection); }
     void SetPathTiles(const std::vector<TilePath*>& a_Tiles);
+    void ShowWavePreviewIndicator();
+    void HideWavePreviewIndicator() { m_IsWavePreviewShown = false; }
     // The route's tiles still alive, spawn end first.
     std::vector<TilePath*> GetPathTiles() const;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "combat/Enemy.h"
 #include "core/GameFlowManager.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
@@ -247,6 +248,15 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
     }
     for (const std::string& line : IslandText::DescribeRoutes(GridManager::Instance())) {
         lines.push_back(line);
+    }
+    int lane = 0;
+    for (const Path* path : GridManager::Instance().GetPaths()) {
+        std::vector<std::string> enemies;
+        for (const EnemyPreset& enemy : path->m_CurrentWavePreset.m_EnemyPresets) {
+            enemies.push_back(enemy.m_EnemyTemplate ? enemy.m_EnemyTemplate->GetName() : "?");
+        }
+        lines.push_back("lane " + std::to_string(lane++) + " sends " +
+                        (enemies.empty() ? std::string("nothing") : JoinCells(enemies, ", ")));
     }
     return lines;
 }

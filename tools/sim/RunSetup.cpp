@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/WaveRunHooks.h"
 #include "content/ContentCatalogue.h"
 #include "content/ContentEnums.h"
 #include "content/ContentManager.h"
@@ -29,6 +30,7 @@ bool LoadSimContent(const std::string& a_Folder) {
     ContentManager::Instance().SetCatalogue(catalogue);
     // The managers that are built so far answer for themselves; the rest keep their stand-ins.
     RunServices::Get().m_Grid = std::make_shared<GridRunHooks>();
+    RunServices::Get().m_Waves = std::make_shared<WaveRunHooks>();
     std::vector<const DescriptionGameMode*> modes;
     for (const DescriptionGameMode* mode : catalogue->m_GameModes.GetList()) {
         modes.push_back(mode);

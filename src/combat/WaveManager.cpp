@@ -1,0 +1,71 @@
+#include "combat/WaveManager.h"
+
+#include <cmath>
+
+#include "combat/Enemy.h"
+#include "core/GameFlowManager.h"
+#include "core/ResourceManager.h"
+#include "generation/GenerationManager.h"
+#include "grid/GridManager.h"
+
+namespace {
+
+using Mode = DescriptionGameMode::Type;
+using Lanes = DescriptionGameMode::Lanes;
+
+// Endless runs read the record of their lane mode.
+const DescriptionGameMode* GetBudgetRecord() {
+    const GameFlowManager& flow = GameFlowManager::Instance();
+    if (flow.m_GameMode != Mode::Endless) {
+        return flow.GetActiveGameMode();
+    }
+    switch (flow.m_LaneMode) {
+        case Lanes::Single:
+            return flow.m_GameModeEndlessSingle.get();
+        case Lanes::Multi:
+            return flow.m_GameModeEndless.get();
+    }
+    return nullptr;
+}
+
+// Nearest integer, halves to the even one.
+int RoundToEven(float a_Value) {
+    return static_cast<int>(std::nearbyint(static_cast<double>(a_Value)));
+}
+
+}  // namespace
+
+WavePreset WaveManager::GetWavePresetForWave(int a_Wave) const {
+    WavePreset preset;
+    const DescriptionGameMode* record = GetBudgetRecord();
+    const int rawBudget = record ? record->GetBudgetByPathAge(a_Wave) : 1;
+    int budget = std::max(1, RoundToEven(static_cast<float>(rawBudget) * m_WaveBudgetMultiplier));
+    GenerationManager& generation = GenerationManager::Instance();
+    while (budget >= 1) {
+        const std::optional<EnemyPreset> enemy =
+            generation.GetRandomEnemyWithinBudget(budget, a_Wave);
+        if (!enemy || !enemy->m_EnemyTemplate) {
+            break;
+        }
+        preset.m_EnemyPresets.push_back(*enemy);
+        budget -= enemy->m_EnemyTemplate->m_WaveCost;
+    }
+    return preset;
+}
+
+void WaveManager::PopulatePaths() {
+    const int wave = ResourceManager::Instance().GetResource(Resource::Wave);
+    for (Path* path : GridManager::Instance().GetPaths()) {
+        path->m_CurrentWavePreset = GetWavePresetForWave(wave - path->m_CreatedAtWave);
+        path->ShowWavePreviewIndicator();
+    }
+}
+
+float WaveManager::GetHPScaling() const {
+    const GameFlowManager& flow = GameFlowManager::Instance();
+    if (flow.m_GameMode != Mode::Endless) {
+        return 0.0f;
+    }
+    const DescriptionGameMode* record = GetBudgetRecord();
+    return record ? record->m_HPScalingPerWave : 0.0f;
+}

@@ -1,0 +1,15 @@
+#include "combat/WaveRunHooks.h"
+
+#include "combat/WaveManager.h"
+
+void WaveRunHooks::Reset() {
+    WaveManager::Instance().Reset();
+}
+
+void WaveRunHooks::MultiplyWaveBudget(float a_Multiplier) {
+    WaveManager::Instance().m_WaveBudgetMultiplier *= a_Multiplier;
+}
+
+void WaveRunHooks::PopulatePaths() {
+    WaveManager::Instance().PopulatePaths();
+}

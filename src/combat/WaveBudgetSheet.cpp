@@ -37,6 +37,20 @@ std::vector<int> ImportWaveBudget(const CsvGrid& a_Grid,
             a_Problems->push_back({a_Line + 1, std::move(a_Problem)});
         }
     };
+    // A sheet without a second column has no budgets to read: blank lines are simply empty, a
+    // sheet of one column is a fault worth naming.
+    bool hasBudgetColumn = false;
+    bool hasAnyCell = false;
+    for (int line = 0; line < a_Grid.GetHeight(); ++line) {
+        hasBudgetColumn = hasBudgetColumn || a_Grid.At(1, line).has_value();
+        hasAnyCell = hasAnyCell || a_Grid.At(0, line).has_value();
+    }
+    if (!hasBudgetColumn) {
+        if (hasAnyCell) {
+            report(0, "the sheet has no second column");
+        }
+        return budget;
+    }
     for (int line = 1; line < lines; ++line) {
         const std::optional<std::string>& cell = a_Grid.At(1, line);
         const std::optional<std::int32_t> value = cell ? ParseWholeNumber(*cell) : std::nullopt;

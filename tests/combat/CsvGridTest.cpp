@@ -89,7 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"HeaderOnly", "age,budget", {}, {}}, SheetCase{"Empty", "", {}, {}},
         SheetCase{"NotANumber", "age,budget\n1,lots\n2,2.5\n3,9\n", {0, 0, 9, 0}, {2, 3}},
         SheetCase{"MissingAndNegative", "age,budget\n1\n2,-3\n\n4,8", {0, -3, 0, 8}, {2, 3, 4}},
-        SheetCase{"TooLarge", "age,budget\n1,99999999999\n", {0, 0}, {2}}),
+        SheetCase{"TooLarge", "age,budget\n1,99999999999\n", {0, 0}, {2}},
+        // No column holds a budget at all: nothing is read, and nothing is read past the grid.
+        SheetCase{"OnlyEmptyLines", "\n\n\n", {}, {}},
+        SheetCase{"OneColumn", "age\n1\n2\n", {}, {1}}),
     [](const testing::TestParamInfo<SheetCase>& a_Info) { return a_Info.param.m_Name; });
 
 }  // namespace

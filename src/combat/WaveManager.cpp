@@ -1,12 +1,11 @@
 #include "combat/WaveManager.h"
 
-#include <cmath>
-
 #include "combat/Enemy.h"
 #include "core/GameFlowManager.h"
 #include "core/ResourceManager.h"
 #include "generation/GenerationManager.h"
 #include "grid/GridManager.h"
+#include "platform/Rounding.h"
 
 namespace {
 
@@ -28,18 +27,14 @@ const DescriptionGameMode* GetBudgetRecord() {
     return nullptr;
 }
 
-// Nearest integer, halves to the even one.
-int RoundToEven(float a_Value) {
-    return static_cast<int>(std::nearbyint(static_cast<double>(a_Value)));
-}
-
 }  // namespace
 
 WavePreset WaveManager::GetWavePresetForWave(int a_Wave) const {
     WavePreset preset;
     const DescriptionGameMode* record = GetBudgetRecord();
     const int rawBudget = record ? record->GetBudgetByPathAge(a_Wave) : 1;
-    int budget = std::max(1, RoundToEven(static_cast<float>(rawBudget) * m_WaveBudgetMultiplier));
+    int budget = std::max(
+        1, platform::RoundHalfToEven(static_cast<float>(rawBudget) * m_WaveBudgetMultiplier));
     GenerationManager& generation = GenerationManager::Instance();
     while (budget >= 1) {
         const std::optional<EnemyPreset> enemy =

@@ -1,10 +1,10 @@
 #include "core/Score.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 
 #include "platform/Localisation.h"
+#include "platform/Rounding.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ std::string JoinLines(const std::array<T, N>& a_Items, F&& a_ToText) {
 int Score::CalculateCoinsScore() const {
     // The product is taken in single precision on purpose: 25 coins give 7.5000005, so 8.
     const float product = m_CoinsGainedMultiplier * static_cast<float>(m_CoinsGained);
-    // The default rounding mode sends halves to the even neighbour.
-    return static_cast<int>(std::nearbyint(static_cast<double>(product)));
+    return platform::RoundHalfToEven(product);
 }
 
 int Score::CalculateScore() const {

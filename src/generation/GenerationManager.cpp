@@ -203,14 +203,9 @@ bool GenerationManager::GetTileGroupSpawnPositionOffGround(TileGroup& a_TileGrou
             tile->CalculateGridPosition();
         }
         for (const Tile* tile : tiles) {
-            if (grid.GetGroundPieceByPosition(tile->m_Position)) {
+            if (grid.GetGroundPieceByPosition(tile->m_Position) ||
+                grid.BreaksConnectionsAround(*tile)) {
                 fits = false;
-            }
-            for (const GridPosition side : Direction::kSides) {
-                const Tile* existing = grid.GetTileByPosition(tile->m_Position + side);
-                if (existing && GridManager::GetAreTileConnectionsBroken(*existing, *tile)) {
-                    fits = false;
-                }
             }
         }
         if (fits) {

@@ -10,21 +10,10 @@
 #include "grid/GridClasses.h"
 #include "grid/TilePath.h"
 #include "modifiers/Guild.h"
+#include "platform/Rounding.h"
 #include "platform/Scene.h"
 
 namespace {
-
-// Nearest integer, halves to the even one, whatever the floating-point rounding mode.
-int RoundHalfToEven(float a_Value) {
-    const double value = a_Value;
-    const double floor = std::floor(value);
-    const double fraction = value - floor;
-    double rounded = fraction < 0.5 ? floor : floor + 1.0;
-    if (fraction == 0.5 && std::fmod(floor, 2.0) == 0.0) {
-        rounded = floor;
-    }
-    return static_cast<int>(rounded);
-}
 
 template <class F>
 void ForEachArtifact(F&& a_Hook) {
@@ -43,7 +32,8 @@ platform::Vec3 GridManager::GridToWorldPosition(GridPosition a_GridPosition, flo
 }
 
 GridPosition GridManager::WorldToGridPosition(platform::Vec3 a_WorldPosition) {
-    return {RoundHalfToEven(a_WorldPosition.x), RoundHalfToEven(a_WorldPosition.z)};
+    return {platform::RoundHalfToEven(a_WorldPosition.x),
+            platform::RoundHalfToEven(a_WorldPosition.z)};
 }
 
 int GridManager::GetManhattanDistance(GridPosition a_PosA, GridPosition a_PosB) {

@@ -176,6 +176,8 @@ public:
     // non-road tile counts as closed all round.
     static bool GetAreTileConnectionsBroken(const Tile& a_TileA, const Tile& a_TileB);
     static bool GetAreTileConnectionsBroken(GridPosition a_TargetPosition, const Tile& a_Tile);
+    // Whether a_Tile, on its cell, would break the connection of a placed tile beside it.
+    bool BreaksConnectionsAround(const Tile& a_Tile) const;
     bool CanTileConnectAtPosition(const Tile& a_Tile,
                                   const std::vector<const Tile*>& a_TilesToExclude) const;
     bool AreTilesConnectingPaths(const std::vector<Tile*>& a_Tiles) const;

@@ -58,6 +58,16 @@ bool GridManager::GetAreTileConnectionsBroken(GridPosition a_TargetPosition, con
     return false;
 }
 
+bool GridManager::BreaksConnectionsAround(const Tile& a_Tile) const {
+    for (const GridPosition side : Direction::kSides) {
+        const Tile* placed = GetTileByPosition(a_Tile.m_Position + side);
+        if (placed && GetAreTileConnectionsBroken(*placed, a_Tile)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool GridManager::CanTileConnectAtPosition(const Tile& a_Tile,
                                            const std::vector<const Tile*>& a_TilesToExclude) const {
     if (a_Tile.m_CanBlockPaths) {

@@ -65,15 +65,10 @@ std::vector<GridPosition> GridManager::GetAllFreePositionsForTileGroup(
         bool good = true;
         for (Tile* tile : tiles) {
             tile->CalculateGridPosition();
-            if (!IsPositionFreeAndOnGround(tile->m_Position, true, true)) {
+            if (!IsPositionFreeAndOnGround(tile->m_Position, true, true) ||
+                BreaksConnectionsAround(*tile)) {
                 good = false;
                 break;
-            }
-            for (const GridPosition side : Direction::kSides) {
-                const Tile* neighbour = GetTileByPosition(tile->m_Position + side);
-                if (neighbour && GetAreTileConnectionsBroken(*neighbour, *tile)) {
-                    good = false;
-                }
             }
         }
         if (good) {

@@ -51,9 +51,8 @@ int TileBitmask::CalculateIndex(bool a_Top, bool a_Right, bool a_Bottom, bool a_
 }
 
 std::optional<int> TileBitmask::GetPiece(int a_Index) const {
-    const BasePiece piece =
-        a_Index >= 1 && a_Index <= 15 ? GetShapePiece(a_Index) : BasePiece::Empty;
-    const int count = m_PieceCounts[static_cast<std::size_t>(piece)];
+    // Index 0 and any index out of range read the empty list.
+    const int count = m_PieceCounts[static_cast<std::size_t>(GetShapePiece(a_Index))];
     if (count <= 0) {
         return std::nullopt;
     }

@@ -66,13 +66,10 @@ bool TilePathGenerating::TryPlacePathAtPosition(GridPosition a_Position, bool a_
     if (road) {
         road->SetOpenSides(a_Vertical, a_Horizontal, a_Vertical, a_Horizontal);
     }
-    for (const GridPosition side : Direction::kSides) {
-        Tile* neighbour = grid.GetTileByPosition(a_Position + side);
-        if (neighbour && GridManager::GetAreTileConnectionsBroken(created, *neighbour)) {
-            // Never placed, so nothing on the grid has heard of it.
-            grid.DiscardTile(created);
-            return false;
-        }
+    if (grid.BreaksConnectionsAround(created)) {
+        // Never placed, so nothing on the grid has heard of it.
+        grid.DiscardTile(created);
+        return false;
     }
     created.OnSpawnedOnGrid();
     grid.PlaceTileOnGrid(created, true, false, true);

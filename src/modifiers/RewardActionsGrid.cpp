@@ -9,6 +9,7 @@
 #include "grid/GridManager.h"
 #include "grid/TilePath.h"
 #include "modifiers/RewardClasses.h"
+#include "platform/Rounding.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ void RewardActionGrowGround::Collect() {
     GridManager& grid = GridManager::Instance();
     // Single precision, halves to even: 2.5 cells grow 2, 1.5 grow 2.
     const float cells = m_Percentage * static_cast<float>(grid.m_Grounds.size());
-    const int toGrow = static_cast<int>(std::nearbyint(cells));
+    const int toGrow = platform::RoundHalfToEven(cells);
     std::vector<GridPosition> edge = grid.GetIsleEdge();
     const int count = std::min(toGrow, static_cast<int>(edge.size()));
     for (int i = 0; i < count; ++i) {

@@ -1,12 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "combat/Debuff.h"
+#include "platform/Handle.h"
 #include "platform/Object.h"
+#include "platform/OverlapWorld.h"
 
-// An enemy template. The class names the enemy's behaviour family; the fields below the common
-// ones are read only by the classes that name them.
+class Path;
+
+// An enemy. Templates are plain data naming their family in m_Class; a clone spawned by a wave
+// is made as that family's class (MakeEnemyOfClass). The authored fields below the common ones
+// are read only by the families that name them. Everything runs on the combat clock.
 class Enemy : public platform::Object {
 public:
     PLATFORM_OBJECT(Enemy)
@@ -74,4 +82,69 @@ public:
     int m_NumSpeedUps = 10;
     float m_IncrementCooldown = 1.0f;
     float m_IncrementAmount = 0.1f;
+
+    // State of a spawned enemy.
+    // False from the moment health reaches 0, so death happens once.
+    bool m_IsAlive = true;
+    // Only active enemies take steps; set at the end of OnCreated.
+    bool m_IsActive = false;
+    float m_CurrentWalkSpeed = 0.0f;
+    // Sum of all additive speed changes (debuffs, speed-ups).
+    float m_MovementSpeedModifier = 0.0f;
+    float m_HealthCurrent = 0.0f;
+    float m_HealthRegenerationTimer = 0.0f;
+    platform::Handle<Path> m_Path;
+    std::vector<platform::Vec3> m_PathPoints;
+    // The route point it walks to.
+    int m_PathPointIndex = 0;
+    float m_CoinDropRoll = 0.0f;
+    bool m_IsSpriteFlipped = false;
+    bool m_IsHealthBarShown = false;
+    // While set, further hits play no hit effect (a real-time cool-down).
+    bool m_HasHitEffectRoutine = false;
+    DebuffList m_Debuffs;
+    // What ranges, traps and trigger projectiles detect.
+    platform::VolumeId m_Collider = platform::kNoVolume;
+
+    // Height of the aim point of projectiles and beams above the enemy's feet.
+    static constexpr float kProjectileTargetHeight = 0.25f;
+    // Half size of its collision volume.
+    static constexpr platform::Vec3 kColliderHalfExtents{0.15f, 0.3f, 0.15f};
+    static constexpr float kRegenerationInterval = 0.5f;
+    static constexpr float kHitEffectCooldown = 0.18f;
+    static constexpr float kArrivalDistanceSquared = 0.001f;
+
+    // Virtual operations, in the order the families override them.
+    virtual void OnCreated(int a_Level, float a_HPScaling);
+    virtual void OnUpdated(float a_CombatDelta);
+    virtual void Heal(float a_Amount);
+    virtual void TakeDamage(float a_Amount);
+
+    void OnFixedStep(float a_CombatDelta) override;
+
+    void AddHealthPercentage(float a_Percentage);
+    void UpdateDebuffs(float a_CombatDelta);
+    void ChangeBaseWalkSpeed(float a_NewBaseWalkSpeed);
+    void ChangeMovementSpeed(float a_Modifier);
+    void ChangeCoinDropRollModifier(float a_Modifier);
+    // Mirrored exactly when the direction points left or away from the camera.
+    void OrientSpriteToDirection(platform::Vec3 a_Direction);
+    void SetPath(Path* a_Path, const std::vector<platform::Vec3>& a_Points);
+    // Clamped to the lane's road tiles.
+    void SetPathPointIndex(int a_Index);
+    // At the crystal: lives lost (unless the run is invincible), then the enemy goes.
+    void ArriveAtTarget();
+
+    // Where projectiles aim and hit effects play.
+    platform::Vec3 GetProjectileTarget() const;
+    // Re-tints with the first coloured debuff, or none.
+    void RefreshTint();
+
+protected:
+    // Walks toward the current route point; true when the enemy has arrived at the crystal.
+    bool Walk(float a_CombatDelta);
+
+private:
+    void Die();
+    void StartHitEffect();
 };

@@ -6,6 +6,7 @@
 #include "generation/GenerationManager.h"
 #include "grid/GridManager.h"
 #include "platform/Rounding.h"
+#include "platform/Scene.h"
 
 namespace {
 
@@ -28,6 +29,14 @@ const DescriptionGameMode* GetBudgetRecord() {
 }
 
 }  // namespace
+
+void WaveManager::Reset() {
+    m_Enemies.clear();
+    platform::Sequences::Get().Cancel(m_SpawnSequence);
+    m_SpawnSequence = platform::kNoSequence;
+    m_IsSpawningInProgress = false;
+    m_WaveBudgetMultiplier = 1.0f;
+}
 
 WavePreset WaveManager::GetWavePresetForWave(int a_Wave) const {
     WavePreset preset;

@@ -13,3 +13,15 @@ void WaveRunHooks::MultiplyWaveBudget(float a_Multiplier) {
 void WaveRunHooks::PopulatePaths() {
     WaveManager::Instance().PopulatePaths();
 }
+
+void WaveRunHooks::CreateWave() {
+    WaveManager::Instance().CreateWave();
+}
+
+bool WaveRunHooks::GetIsWaveInProgress() const {
+    return WaveManager::Instance().GetIsWaveInProgress();
+}
+
+void WaveRunHooks::DestroyAllEnemies(bool a_CancelSpawns) {
+    WaveManager::Instance().DestroyAllEnemies(a_CancelSpawns);
+}

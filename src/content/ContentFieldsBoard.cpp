@@ -228,6 +228,7 @@ void ReadFields(EntryReader& a_Reader, Tile& a_Tile, const ContentCatalogue& a_A
     a_Reader.Field("m_AffectedTowers", a_Tile.m_AffectedTowers);
     a_Reader.Field("m_OverrideTargetingMode", a_Tile.m_OverrideTargetingMode);
     a_Reader.Field("m_TargetingMode", a_Tile.m_TargetingMode);
+    a_Reader.Reference("m_ProjectileOverride", a_Tile.m_ProjectileOverride, a_All.m_Projectiles);
     a_Reader.Reference("m_EncounterTemplate", a_Tile.m_EncounterTemplate, a_All.m_Encounters);
     a_Reader.Field("m_NumAdjacentWaterTilesNeeded", a_Tile.m_NumAdjacentWaterTilesNeeded, kCount);
     a_Reader.Reference("m_TileTemplate", a_Tile.m_TileTemplate, a_All.m_Tiles);

@@ -39,6 +39,10 @@ void ContentManager::SetCatalogue(std::shared_ptr<const ContentCatalogue> a_Cata
         }
     }
     m_Rarities = catalogue.m_Rarities.GetList();
+    m_TowerStatsTemplates.clear();
+    for (const TowerStatsTemplate* stats : catalogue.m_TowerStats.GetList()) {
+        m_TowerStatsTemplates.push_back(stats->m_Stats);
+    }
     m_TileTemplates = catalogue.m_Tiles.GetList();
     m_SlotTemplates = catalogue.m_Slots.GetList();
     m_PickupTemplates = catalogue.m_Pickups.GetList();

@@ -15,6 +15,7 @@
 #include "content/OrderedMap.h"
 #include "content/Rarity.h"
 #include "content/RunContext.h"
+#include "core/TowerStats.h"
 #include "grid/Slot.h"
 #include "grid/TileGroup.h"
 #include "modifiers/Challenge.h"
@@ -68,6 +69,8 @@ public:
     const Campaign* m_CurrentCampaign = nullptr;
     // In data order; the order matters for the rarity bags.
     std::vector<const DescriptionRarity*> m_Rarities;
+    // The start values of every tower type that has content, with its projectile and range.
+    std::vector<TowerStats> m_TowerStatsTemplates;
 
     // Enabled content of the run (LoadContent).
     std::vector<const Reward*> m_PossibleBonusRewards;

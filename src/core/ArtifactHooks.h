@@ -4,6 +4,7 @@
 #include "modifiers/Encounter.h"
 #include "platform/Object.h"
 
+class Enemy;
 class Tile;
 
 // What the turn loop raises on every equipped relic, in equip order. The relics themselves
@@ -17,6 +18,8 @@ public:
     virtual void OnBeginTurn() {}
     virtual void OnEncounter(Encounter::Category /*a_Category*/) {}
     virtual void OnBeginWave() {}
+    // Raised after the challenges' handlers; may change the new enemy.
+    virtual void OnEnemySpawned(Enemy& /*a_Enemy*/) {}
     virtual void OnTileBombed(platform::Object& /*a_Tile*/) {}
     // A tile about to join the grid, one that joined it, and one about to leave it.
     virtual void OnBeforeTilePlaced(Tile& /*a_Tile*/) {}

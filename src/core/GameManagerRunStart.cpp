@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
+#include "core/StatsManager.h"
 #include "generation/GenerationManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/Log.h"
@@ -56,6 +57,7 @@ GameManager::State GameManager::OnStartNewGame(Step a_Step, const State&) {
     content.m_RunContext.m_Guild = m_Guild.Get();
     try {
         content.LoadContent();
+        StatsManager::Instance().UseTowerStats(content.m_TowerStatsTemplates);
         services.m_Grid->InitNewGame(seed);
         content.FillTileGroupDeck(seed);
         content.FillRewardDeck(seed);

@@ -15,6 +15,7 @@
 class Ability;
 class Artifact;
 class Blueprint;
+class Enemy;
 class GameManager;
 class Tile;
 class TileGroup;
@@ -111,6 +112,9 @@ public:
     virtual void OnChallengesStartNewGame() {}
     virtual void OnChallengesBeginTurn() {}
     virtual void OnChallengesTilePlaced(Tile& /*a_Tile*/) {}
+    // Handlers may change a new enemy, and may spawn more when one is killed.
+    virtual void OnChallengesEnemySpawned(Enemy& /*a_Enemy*/) {}
+    virtual void OnChallengesEnemyKilled(Enemy& /*a_Enemy*/) {}
     virtual void CleanupAchievements() {}
     virtual void InstantiateAvailableAchievements() {}
     virtual void InstantiateAvailableTrainingMissions() {}
@@ -123,6 +127,8 @@ public:
     virtual void OnAchievementsGameOver() {}
     virtual void OnAchievementsGameComplete() {}
     virtual void OnGuildBeginTurn(Guild& /*a_Guild*/, bool /*a_IsFirstTurn*/) {}
+    // An enemy reached a crystal and cost lives.
+    virtual void OnGuildLostLifeFromEnemy() {}
     virtual void OnAbilityCreated() {}
     // The run's ability becomes a clone of the template, replacing the one held.
     virtual void EquipAbility(const Ability& /*a_Template*/) {}

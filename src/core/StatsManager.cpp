@@ -90,3 +90,13 @@ void StatsManager::AddTribeBuff(const TribeBuff& a_TribeBuff) {
     }
     m_Stats.m_TribeBuffs.push_back(a_TribeBuff);
 }
+
+void StatsManager::UseTowerStats(const std::vector<TowerStats>& a_TowerStats) {
+    for (const TowerStats& stats : a_TowerStats) {
+        if (TowerStats* existing = GetTowerStatsByTowerType(stats.m_Type)) {
+            *existing = stats;
+        } else {
+            m_Stats.m_TowerStats.push_back(stats);
+        }
+    }
+}

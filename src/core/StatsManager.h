@@ -28,4 +28,7 @@ public:
     // A buff of a tribe already buffed adds its damage to that entry; otherwise a copy is kept,
     // so the reward's own record never changes.
     void AddTribeBuff(const TribeBuff& a_TribeBuff);
+    // The content's values of each tower type replace the run's; types without content keep
+    // theirs.
+    void UseTowerStats(const std::vector<TowerStats>& a_TowerStats);
 };

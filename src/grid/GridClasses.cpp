@@ -1,6 +1,6 @@
 #include "grid/GridClasses.h"
 
-#include "combat/TileTower.h"
+#include "combat/TileTowerProjectile.h"
 #include "grid/SlotClasses.h"
 #include "grid/TileBuildings.h"
 #include "grid/TilePathVariants.h"
@@ -23,7 +23,7 @@ std::unique_ptr<Tile> MakeTileOfClass(const Tile& a_Template) {
         case Class::TilePathBridge:
             return std::make_unique<TilePathBridge>(a_Template);
         case Class::TileTower:
-            return std::make_unique<TileTower>(a_Template);
+            return MakeTowerOfClass(a_Template);
         case Class::TileTrap:
             return std::make_unique<TileTrap>(a_Template);
         case Class::TileFlag:

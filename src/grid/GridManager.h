@@ -87,8 +87,8 @@ public:
     std::vector<Tile*> GetConnectedTilesOfSameTypes(Tile& a_Tile) const;
     // The four-neighbour group around a_Tile of tiles whose exact class is that of an entry of
     // a_TilesOfType, without a_Tile, in order of discovery.
-    std::vector<Tile*> GetConnectedTilesOfSameTypes(Tile& a_Tile,
-                                                    const std::vector<Tile*>& a_TilesOfType) const;
+    std::vector<Tile*> GetConnectedTilesOfSameTypes(
+        Tile& a_Tile, const std::vector<const Tile*>& a_TilesOfType) const;
     std::vector<GridPosition> GetAllPositionsNextToExistingTiles() const;
     bool IsTileGroupPositionNextToExistingTiles(const TileGroup& a_TileGroup) const;
 

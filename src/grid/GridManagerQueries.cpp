@@ -34,10 +34,10 @@ std::vector<Tile*> GridManager::GetConnectedTilesOfSameTypes(Tile& a_Tile) const
 }
 
 std::vector<Tile*> GridManager::GetConnectedTilesOfSameTypes(
-    Tile& a_Tile, const std::vector<Tile*>& a_TilesOfType) const {
+    Tile& a_Tile, const std::vector<const Tile*>& a_TilesOfType) const {
     const auto isOfType = [&a_TilesOfType](const Tile& a_Candidate) {
         return std::any_of(a_TilesOfType.begin(), a_TilesOfType.end(), [&](const Tile* a_Type) {
-            return a_Type && typeid(*a_Type) == typeid(a_Candidate);
+            return a_Type && a_Type->HasSameClassAs(a_Candidate);
         });
     };
     std::vector<Tile*> stack{&a_Tile};

@@ -35,12 +35,15 @@ public:
     WavePreset m_CurrentWavePreset;
     bool m_IsWavePreviewShown = false;
     int m_WavePreviewCount = 0;
+    // Enemies that reached the crystal; the crystal plays its hit animation for each.
+    int m_CrystalHitCount = 0;
 
     void OnCreated(GridPosition a_Position, GridPosition a_StartDirection);
     void OnRotated() { m_StartDirection = RotateClockwise(m_StartDirection); }
     void SetPathTiles(const std::vector<TilePath*>& a_Tiles);
     void ShowWavePreviewIndicator();
     void HideWavePreviewIndicator() { m_IsWavePreviewShown = false; }
+    void AnimateCrystalHit() { ++m_CrystalHitCount; }
     // The route's tiles still alive, spawn end first.
     std::vector<TilePath*> GetPathTiles() const;
 };

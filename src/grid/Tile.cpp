@@ -1,5 +1,6 @@
 #include "grid/Tile.h"
 
+#include "combat/TowerTemplate.h"
 #include "grid/GridManager.h"
 #include "grid/Ground.h"
 #include "grid/Slot.h"
@@ -55,4 +56,15 @@ void Tile::OnRotated() {
 
 void Tile::CalculateGridPosition() {
     m_Position = GridManager::WorldToGridPosition(GetPosition());
+}
+
+bool Tile::HasSameClassAs(const Tile& a_Other) const {
+    if (m_Class != a_Other.m_Class) {
+        return false;
+    }
+    const bool tower = m_TowerTemplate != nullptr;
+    if (tower != (a_Other.m_TowerTemplate != nullptr)) {
+        return false;
+    }
+    return !tower || m_TowerTemplate->m_Class == a_Other.m_TowerTemplate->m_Class;
 }

@@ -13,6 +13,7 @@
 #include "platform/Handle.h"
 
 class Encounter;
+class Projectile;
 class Slot;
 class TileGroup;
 class TowerTemplate;
@@ -91,6 +92,8 @@ public:
     TowerType m_AffectedTowers = TowerType::None;
     bool m_OverrideTargetingMode = false;
     Range::TargetingMode m_TargetingMode = Range::TargetingMode::LowestHealth;
+    // What the towers it boosts fire instead of their type's projectile, or none.
+    const Projectile* m_ProjectileOverride = nullptr;
 
     // Buildings that request an encounter (factory, stockpile, surround, reward on destroyed).
     const Encounter* m_EncounterTemplate = nullptr;
@@ -133,4 +136,7 @@ public:
 
     // The cell under the tile's world position.
     void CalculateGridPosition();
+    // Same family, and for towers the same tower family: what "exactly this class" means for
+    // templates and clones alike.
+    bool HasSameClassAs(const Tile& a_Other) const;
 };

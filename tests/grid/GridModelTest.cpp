@@ -335,7 +335,7 @@ TEST_P(GridConnectedTest, FollowsOnlyTheExactClasses) {
                                       : &Place(TemplateOf(row[x]), {static_cast<int>(x), 0}));
     }
     Tile& start = *tiles[static_cast<std::size_t>(param.m_Start)];
-    std::vector<Tile*> ofType{&start};
+    std::vector<const Tile*> ofType{&start};
     for (const char* letter = param.m_AlsoOfType; *letter; ++letter) {
         ofType.push_back(tiles[row.find(*letter)]);
     }

@@ -28,8 +28,9 @@ TEST(SimPlayTest, AScriptPlaysFiveTurnsTheSameWayEveryTime) {
              "lane 0: crystal (2,-1) leaving Up, route (2,1) (2,0) (2,-1)",
              "> place\n  Cannot be placed on a crystal [OnPlaceTileGroup]\n",
              "> wave\n  a wave starts only from the build phase\n",
-             "wave 6 of 30:",
-             "end of actions",
+             // Two towers are not enough: the fifth wave takes the last lives.
+             "wave 5 of 30: lives 0,",
+             "the run is over",
          }) {
         EXPECT_TRUE(Contains(out, expected)) << expected << "\nin\n" << out;
     }

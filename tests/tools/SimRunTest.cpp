@@ -15,7 +15,8 @@ int CountLines(const std::string& a_Text, const std::string& a_Part) {
     return count;
 }
 
-// Every mode plays its turns, and the same seed prints the same lines on every run.
+// Every mode plays its turns, and the same seed prints the same lines on every run. Nothing is
+// built, so the enemies walk through and the island falls in the fifth wave.
 TEST(SimRunTest, EveryModePlaysItsTurnsTheSameWayEveryTime) {
     for (const char* mode : {"Campaign", "Gauntlet", "Daily", "Endless", "EndlessSingleLane"}) {
         SCOPED_TRACE(mode);
@@ -23,7 +24,8 @@ TEST(SimRunTest, EveryModePlaysItsTurnsTheSameWayEveryTime) {
         const SimResult first = RunSim(arguments);
         EXPECT_EQ(first.m_ExitCode, 0);
         EXPECT_EQ(CountLines(first.m_Out, "for state OnPlayWave\n"), 5);
-        EXPECT_EQ(CountLines(first.m_Out, "resource Wave 4 -> 5\n"), 1);
+        EXPECT_EQ(CountLines(first.m_Out, "resource Wave 3 -> 4\n"), 1);
+        EXPECT_EQ(CountLines(first.m_Out, "resource Lives 1 -> 0\n"), 1);
         EXPECT_NE(first.m_Out.find("\nscore "), std::string::npos);
         EXPECT_EQ(RunSim(arguments).m_Out, first.m_Out);
     }

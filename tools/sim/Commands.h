@@ -14,3 +14,4 @@ void AddRunCommand(CLI::App& a_App);
 void AddStartCommand(CLI::App& a_App);
 void AddMapCommand(CLI::App& a_App);
 void AddPlayCommand(CLI::App& a_App);
+void AddWaveCommand(CLI::App& a_App);

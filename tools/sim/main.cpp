@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     AddStartCommand(app);
     AddMapCommand(app);
     AddPlayCommand(app);
+    AddWaveCommand(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "presentation/GameViewController.h"
 #include "presentation/IslandText.h"
 #include "presentation/ViewManager.h"
+#include "presentation/WavePreview.h"
 
 namespace {
 
@@ -251,12 +252,8 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
     }
     int lane = 0;
     for (const Path* path : GridManager::Instance().GetPaths()) {
-        std::vector<std::string> enemies;
-        for (const EnemyPreset& enemy : path->m_CurrentWavePreset.m_EnemyPresets) {
-            enemies.push_back(enemy.m_EnemyTemplate ? enemy.m_EnemyTemplate->GetName() : "?");
-        }
         lines.push_back("lane " + std::to_string(lane++) + " sends " +
-                        (enemies.empty() ? std::string("nothing") : JoinCells(enemies, ", ")));
+                        WavePreview::Describe(*path));
     }
     return lines;
 }

@@ -25,6 +25,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Scene.h"
 #include "presentation/IslandText.h"
+#include "presentation/WavePreview.h"
 
 namespace {
 
@@ -212,11 +213,7 @@ void RunWave(const WaveOptions& a_Options) {
     waves.PopulatePaths();
     const std::vector<Path*> paths = GridManager::Instance().GetPaths();
     for (std::size_t i = 0; i < paths.size(); ++i) {
-        std::printf("lane %zu sends", i);
-        for (const EnemyPreset& preset : paths[i]->m_CurrentWavePreset.m_EnemyPresets) {
-            std::printf(" %s", preset.m_EnemyTemplate->GetName().c_str());
-        }
-        std::printf("\n");
+        std::printf("lane %zu sends %s\n", i, WavePreview::Describe(*paths[i]).c_str());
     }
     const int livesBefore = resources.GetResource(Resource::Lives);
     RunGridHooks& grid = *RunServices::Get().m_Grid;

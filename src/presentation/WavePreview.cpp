@@ -1,0 +1,42 @@
+#include "presentation/WavePreview.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "combat/Enemy.h"
+#include "combat/WaveManager.h"
+#include "core/ResourceManager.h"
+#include "grid/Path.h"
+
+std::vector<WavePreview::Entry> WavePreview::GetEntries(const Path& a_Path) {
+    const int age =
+        ResourceManager::Instance().GetResource(Resource::Wave) - a_Path.m_CreatedAtWave;
+    const float growth = 1.0f + WaveManager::Instance().GetHPScaling() * static_cast<float>(age);
+    std::vector<Entry> entries;
+    for (const EnemyPreset& preset : a_Path.m_CurrentWavePreset.m_EnemyPresets) {
+        const Enemy* enemy = preset.m_EnemyTemplate;
+        if (!enemy) {
+            continue;
+        }
+        auto known = std::find_if(entries.begin(), entries.end(), [enemy](const Entry& a_Entry) {
+            return a_Entry.m_Template == enemy;
+        });
+        if (known != entries.end()) {
+            ++known->m_Count;
+        } else {
+            entries.push_back({enemy, 1, enemy->m_HealthMax * growth});
+        }
+    }
+    return entries;
+}
+
+std::string WavePreview::Describe(const Path& a_Path) {
+    std::string text;
+    for (const Entry& entry : GetEntries(a_Path)) {
+        char health[32];
+        std::snprintf(health, sizeof(health), "%g", static_cast<double>(entry.m_Health));
+        text += (text.empty() ? "" : ", ") + std::to_string(entry.m_Count) + " " +
+                entry.m_Template->GetName() + " (health " + health + ")";
+    }
+    return text.empty() ? "nothing" : text;
+}

@@ -2,51 +2,29 @@
 
 #include <CLI/CLI.hpp>
 
-#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <vector>
 
-#include "combat/WaveRunHooks.h"
-#include "content/ContentCatalogue.h"
 #include "content/ContentEnums.h"
 #include "content/ContentManager.h"
 #include "core/GameFlowManager.h"
-#include "core/RunServices.h"
+#include "core/GameSetup.h"
 #include "generation/GenerationManager.h"
-#include "grid/GridRunHooks.h"
 #include "persistence/InventoryManager.h"
-#include "platform/Localisation.h"
 
 bool LoadSimContent(const std::string& a_Folder) {
-    auto catalogue = std::make_shared<ContentCatalogue>();
-    ContentErrors errors;
-    catalogue->Load(a_Folder, errors);
-    if (!errors.empty()) {
-        std::cerr << errors.size()
-                  << " content problem(s), the first: " << errors.front().ToString() << '\n';
+    const GameSetup::ContentProblems problems = GameSetup::LoadGameContent(a_Folder);
+    if (problems.m_Count > 0) {
+        std::cerr << problems.m_Count << " content problem(s), the first: " << problems.m_First
+                  << '\n';
     }
-    ContentManager::Instance().SetCatalogue(catalogue);
-    // The managers that are built so far answer for themselves; the rest keep their stand-ins.
-    RunServices::Get().m_Grid = std::make_shared<GridRunHooks>();
-    RunServices::Get().m_Waves = std::make_shared<WaveRunHooks>();
-    std::vector<const DescriptionGameMode*> modes;
-    for (const DescriptionGameMode* mode : catalogue->m_GameModes.GetList()) {
-        modes.push_back(mode);
-    }
-    for (const DescriptionGameModeEndless* mode : catalogue->m_EndlessGameModes.GetList()) {
-        modes.push_back(mode);
-    }
-    GameFlowManager::Instance().SetGameModeDescriptions(modes, catalogue);
-    // The string tables live beside the content, as in data/.
-    platform::Localisation::Get().Load(
-        (std::filesystem::path(a_Folder) / ".." / "strings").lexically_normal().string());
-    return errors.empty();
+    return problems.m_Count == 0;
 }
 
 std::string GetDefaultContentFolder() {
-    return std::string(SHOREGUARD_DATA_DIR) + "/content";
+    return GameSetup::GetDefaultContentFolder();
 }
 
 const Guild* FindGuildTemplate(const ContentManager& a_Content, const std::string& a_Name) {

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 
+#include "combat/Debuff.h"
 #include "combat/WaveManager.h"
 #include "core/ResourceManager.h"
+#include "core/RunServices.h"
 #include "core/StatsManager.h"
 #include "grid/GridManager.h"
 #include "platform/Clock.h"
@@ -132,4 +134,31 @@ std::size_t CombatTest::LivingEnemies() const {
 
 int CombatTest::Lives() const {
     return ResourceManager::Instance().GetResource(Resource::Lives);
+}
+
+int CombatTest::Coins() const {
+    return ResourceManager::Instance().GetResource(Resource::Coins);
+}
+
+void CombatModifierHooks::OnChallengesEnemySpawned(Enemy& /*a_Enemy*/) {
+    ++m_Spawned;
+    if (m_Log) {
+        m_Log->push_back("challenges");
+    }
+}
+
+void CombatModifierHooks::OnChallengesEnemyKilled(Enemy& /*a_Enemy*/) {
+    ++m_Killed;
+}
+
+CombatModifierHooks& CombatTest::RecordModifiers() {
+    auto hooks = std::make_shared<CombatModifierHooks>();
+    RunServices::Get().m_Modifiers = hooks;
+    return *hooks;
+}
+
+void CombatTest::ApplyDebuff(const DescriptionDebuff& a_Description, Enemy& a_Enemy) {
+    auto debuff = std::make_unique<Debuff>();
+    debuff->OnCreated(a_Description);
+    Debuff::Apply(std::move(debuff), a_Enemy);
 }

@@ -11,8 +11,26 @@
 #include "combat/Range.h"
 #include "combat/TileTower.h"
 #include "combat/TowerTemplate.h"
+#include "core/RunHooks.h"
 #include "core/TowerStats.h"
 #include "grid/GridFixture.h"
+
+class Debuff;
+
+// Counts what enemies tell the challenges and the guild; a test installs it with
+// CombatTest::RecordModifiers. Spawn hooks also write to the shared log, so their order
+// against the relics' hooks shows.
+class CombatModifierHooks : public RunModifierHooks {
+public:
+    void OnChallengesEnemySpawned(Enemy& a_Enemy) override;
+    void OnChallengesEnemyKilled(Enemy& a_Enemy) override;
+    void OnGuildLostLifeFromEnemy() override { ++m_LivesLostFromEnemies; }
+
+    int m_Spawned = 0;
+    int m_Killed = 0;
+    int m_LivesLostFromEnemies = 0;
+    std::vector<std::string>* m_Log = nullptr;
+};
 
 // A fight on a small text-map island (see GridTest): templates made per test, enemies spawned on
 // lanes, towers placed on cells, and the combat clock stepped one fixed step at a time.
@@ -53,6 +71,12 @@ protected:
 
     std::size_t LivingEnemies() const;
     int Lives() const;
+    int Coins() const;
+
+    // Installs a recorder of the challenge and guild hooks for the rest of the test.
+    CombatModifierHooks& RecordModifiers();
+    // A debuff of the description put on the enemy, as a projectile or a trap does.
+    static void ApplyDebuff(const DescriptionDebuff& a_Description, Enemy& a_Enemy);
 
 private:
     std::deque<Enemy> m_Enemies;

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "combat/CombatFixture.h"
+#include "combat/EnemyClasses.h"
+#include "combat/WaveManager.h"
+#include "core/GameManager.h"
+#include "core/StatsManager.h"
+#include "platform/Clock.h"
+
+namespace {
+
+class EnemyDebuffTest;
+
+// One enemy on a lane whose only route point lies far off, so it walks for the whole case.
+struct EnemyDebuffCase {
+    std::string m_Name;
+    Enemy::Class m_Class = Enemy::Class::Enemy;
+    float m_Health = 10.0f;
+    float m_CoinDropRoll = 1.0f;
+    std::function<void(Enemy&)> m_Setup = {};
+    std::function<void(EnemyDebuffTest&, Enemy&)> m_Check = {};
+};
+
+class EnemyDebuffTest : public CombatTest, public ::testing::WithParamInterface<EnemyDebuffCase> {
+public:
+    using CombatTest::Coins;
+    using CombatTest::Steps;
+
+    void SetUp() override {
+        CombatTest::SetUp();
+        Build({"──"});
+        m_Lane = &AddLane({0, 0}, {1, 0});
+        m_Lane->m_PathPoints = {{-100.0f, 0.1f, 0.0f}};
+        m_Hooks = &RecordModifiers();
+        GameManager::Instance().m_Score.emplace();
+    }
+
+    DescriptionDebuff& MakeDebuff(float a_Duration, float a_SpeedModifier = 0.0f,
+                                  bool a_IsStackable = false) {
+        DescriptionDebuff& debuff = DebuffTemplate();
+        debuff.m_Duration = a_Duration;
+        debuff.m_MovementSpeedModifier = a_SpeedModifier;
+        debuff.m_IsStackable = a_IsStackable;
+        return debuff;
+    }
+    DescriptionDebuff& Poison(float a_Duration, float a_TickDuration, float a_DamagePerTick) {
+        DescriptionDebuff& poison = MakeDebuff(a_Duration);
+        poison.m_HasTick = true;
+        poison.m_TickDuration = a_TickDuration;
+        poison.m_DamagePerTick = a_DamagePerTick;
+        return poison;
+    }
+    static void Hit(const DescriptionDebuff& a_Debuff, Enemy& a_Enemy) {
+        ApplyDebuff(a_Debuff, a_Enemy);
+    }
+    // Distance actually covered in the next fixed step.
+    float WalkedInOneStep(const Enemy& a_Enemy) {
+        const float before = a_Enemy.GetPosition().x;
+        Steps(1);
+        return before - a_Enemy.GetPosition().x;
+    }
+    int Kills() const { return GameManager::Instance().m_Score->m_EnemiesKilled; }
+
+    Path* m_Lane = nullptr;
+    CombatModifierHooks* m_Hooks = nullptr;
+};
+
+constexpr float kStepSeconds = platform::Clock::kFixedStep;
+
+TEST_P(EnemyDebuffTest, Behaves) {
+    const EnemyDebuffCase& test = GetParam();
+    Enemy& enemyTemplate = EnemyTemplate(test.m_Class);
+    enemyTemplate.m_HealthMax = test.m_Health;
+    if (test.m_Setup) {
+        test.m_Setup(enemyTemplate);
+    }
+    Enemy& enemy = Spawn(enemyTemplate, *m_Lane, test.m_CoinDropRoll);
+    test.m_Check(*this, enemy);
+    EXPECT_TRUE(m_Warnings.empty()) << m_Warnings.front();
+}
+
+const std::vector<EnemyDebuffCase> kEnemyDebuffCases = {
+    {.m_Name = "IceSlowsToTheLowerBoundThenWearsOff",
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             a_Test.Hit(a_Test.MakeDebuff(2.0f, -0.8f), a_Enemy);
+             EXPECT_FLOAT_EQ(a_Enemy.m_CurrentWalkSpeed, 0.3f);
+             EXPECT_NEAR(a_Test.WalkedInOneStep(a_Enemy), 0.3f * kStepSeconds, 1e-5f);
+             a_Test.Steps(101);
+             EXPECT_EQ(a_Enemy.m_Debuffs.size(), 0u);
+             EXPECT_FLOAT_EQ(a_Enemy.m_CurrentWalkSpeed, 1.0f);
+             EXPECT_NEAR(a_Test.WalkedInOneStep(a_Enemy), kStepSeconds, 1e-5f);
+         }},
+    {.m_Name = "SecondHitOfANonStackableDebuffOnlyRestartsIt",
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             const DescriptionDebuff& poison = a_Test.MakeDebuff(3.0f, -0.2f);
+             a_Test.Hit(poison, a_Enemy);
+             a_Test.Steps(50);
+             a_Test.Hit(poison, a_Enemy);
+             ASSERT_EQ(a_Enemy.m_Debuffs.size(), 1u);
+             EXPECT_FLOAT_EQ(a_Enemy.m_Debuffs[0].m_DurationTimer, 0.0f);
+             EXPECT_FLOAT_EQ(a_Enemy.m_CurrentWalkSpeed, 0.8f);
+             // Would have ended 3 s after the first hit; lasts 3 s from the second.
+             a_Test.Steps(140);
+             EXPECT_EQ(a_Enemy.m_Debuffs.size(), 1u);
+             a_Test.Steps(12);
+             EXPECT_EQ(a_Enemy.m_Debuffs.size(), 0u);
+             EXPECT_FLOAT_EQ(a_Enemy.m_CurrentWalkSpeed, 1.0f);
+         }},
+    {.m_Name = "StackableDebuffsAddUp",
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             const DescriptionDebuff& ice = a_Test.MakeDebuff(3.0f, -0.2f, true);
+             a_Test.Hit(ice, a_Enemy);
+             a_Test.Hit(ice, a_Enemy);
+             EXPECT_EQ(a_Enemy.m_Debuffs.size(), 2u);
+             EXPECT_FLOAT_EQ(a_Enemy.m_MovementSpeedModifier, -0.4f);
+             EXPECT_FLOAT_EQ(a_Enemy.m_CurrentWalkSpeed, 0.6f);
+             a_Test.Steps(152);
+             EXPECT_EQ(a_Enemy.m_Debuffs.size(), 0u);
+             EXPECT_FLOAT_EQ(a_Enemy.m_CurrentWalkSpeed, 1.0f);
+         }},
+    {.m_Name = "TicksDamageAndTheExpiringStepStillTicks",
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             // Ticks at steps 25 and 50; the duration runs out at step 50 too.
+             a_Test.Hit(a_Test.Poison(0.99f, 0.49f, 1.0f), a_Enemy);
+             a_Test.Steps(24);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 10.0f);
+             a_Test.Steps(1);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 9.0f);
+             a_Test.Steps(24);
+             EXPECT_EQ(a_Enemy.m_Debuffs.size(), 1u);
+             a_Test.Steps(1);
+             EXPECT_EQ(a_Enemy.m_Debuffs.size(), 0u);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 8.0f);
+         }},
+    {.m_Name = "DamageOnApplyHurtsOncePerDebuff",
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             DescriptionDebuff& fire = a_Test.MakeDebuff(5.0f);
+             fire.m_DamageOnApply = 3.0f;
+             a_Test.Hit(fire, a_Enemy);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 7.0f);
+             // A refresh is not a new application.
+             a_Test.Hit(fire, a_Enemy);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 7.0f);
+         }},
+    {.m_Name = "ShieldAbsorbsOneWholeHitAndReturnsFiveSecondsLater",
+     .m_Class = Enemy::Class::EnemyShield,
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             auto& shielded = static_cast<EnemyShield&>(a_Enemy);
+             ASSERT_TRUE(shielded.m_HasShield);
+             shielded.TakeDamage(1000.0f);
+             EXPECT_TRUE(shielded.m_IsAlive);
+             EXPECT_FLOAT_EQ(shielded.m_HealthCurrent, 10.0f);
+             EXPECT_FALSE(shielded.m_HasShield);
+             shielded.TakeDamage(1.0f);
+             EXPECT_FLOAT_EQ(shielded.m_HealthCurrent, 9.0f);
+             a_Test.Steps(245);
+             EXPECT_FALSE(shielded.m_HasShield);
+             a_Test.Steps(7);
+             EXPECT_TRUE(shielded.m_HasShield);
+             shielded.TakeDamage(1000.0f);
+             EXPECT_FLOAT_EQ(shielded.m_HealthCurrent, 9.0f);
+         }},
+    {.m_Name = "ArmourTakesNoLessThanATenthOfTheFirstHit",
+     .m_Class = Enemy::Class::EnemyArmored,
+     .m_Health = 100.0f,
+     .m_Setup =
+         [](Enemy& a_Template) {
+             a_Template.m_Armor = 1;
+             a_Template.m_DamageReduction = 0.95f;
+         },
+     .m_Check =
+         [](EnemyDebuffTest& /*a_Test*/, Enemy& a_Enemy) {
+             a_Enemy.TakeDamage(10.0f);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 99.0f);
+             EXPECT_EQ(a_Enemy.m_Armor, 0);
+             a_Enemy.TakeDamage(10.0f);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 89.0f);
+         }},
+    {.m_Name = "RollAboveTheDropChanceDropsNoCoin",
+     .m_CoinDropRoll = 0.30f,
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             StatsManager::Instance().m_Stats.m_CoinDropChance = 0.25f;
+             const int coins = a_Test.Coins();
+             a_Enemy.TakeDamage(100.0f);
+             EXPECT_EQ(a_Test.Coins(), coins);
+             EXPECT_EQ(a_Test.Kills(), 1);
+         }},
+    {.m_Name = "GoldDebuffRaisesTheDropChance",
+     .m_CoinDropRoll = 0.30f,
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             StatsManager::Instance().m_Stats.m_CoinDropChance = 0.25f;
+             DescriptionDebuff& gold = a_Test.MakeDebuff(5.0f);
+             gold.m_Type = DescriptionDebuff::Type::Gold;
+             gold.m_IncreaseCoinDropChance = 0.1f;
+             a_Test.Hit(gold, a_Enemy);
+             EXPECT_FLOAT_EQ(a_Enemy.m_CoinDropRollModifier, 0.1f);
+             const int coins = a_Test.Coins();
+             a_Enemy.TakeDamage(100.0f);
+             EXPECT_EQ(a_Test.Coins(), coins + 1);
+         }},
+    {.m_Name = "RegenerationHealsEveryHalfSecond",
+     .m_Setup = [](Enemy& a_Template) { a_Template.m_HealthRegeneration = 1.0f; },
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             a_Enemy.TakeDamage(5.0f);
+             a_Test.Steps(24);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 5.0f);
+             a_Test.Steps(3);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 6.0f);
+             a_Test.Steps(22);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 6.0f);
+             a_Test.Steps(5);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 7.0f);
+             a_Test.Steps(500);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 10.0f);
+         }},
+    {.m_Name = "HealingEnemyHealsItselfEveryFiveSeconds",
+     .m_Class = Enemy::Class::EnemyHealing,
+     .m_Health = 100.0f,
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             a_Enemy.TakeDamage(50.0f);
+             a_Test.Steps(245);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 50.0f);
+             a_Test.Steps(10);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 60.0f);
+         }},
+    {.m_Name = "SpeedUpEnemyGainsATenthEverySecondTenTimes",
+     .m_Class = Enemy::Class::EnemySpeedup,
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             a_Test.Steps(45);
+             EXPECT_FLOAT_EQ(a_Enemy.m_CurrentWalkSpeed, 1.0f);
+             a_Test.Steps(10);
+             EXPECT_FLOAT_EQ(a_Enemy.m_CurrentWalkSpeed, 1.1f);
+             a_Test.Steps(1000);
+             EXPECT_NEAR(a_Enemy.m_CurrentWalkSpeed, 2.0f, 1e-5f);
+             EXPECT_EQ(static_cast<EnemySpeedup&>(a_Enemy).m_NumSpeedUpsCounter, 10);
+         }},
+    {.m_Name = "AddHealthPercentageKeepsTheHealthRatio",
+     .m_Check =
+         [](EnemyDebuffTest& /*a_Test*/, Enemy& a_Enemy) {
+             a_Enemy.TakeDamage(5.0f);
+             a_Enemy.AddHealthPercentage(0.5f);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthMax, 15.0f);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 7.5f);
+         }},
+    {.m_Name = "DamageAndDebuffsOnADeadEnemyChangeNothing",
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             a_Enemy.TakeDamage(10.0f);
+             ASSERT_FALSE(a_Enemy.m_IsAlive);
+             a_Enemy.TakeDamage(10.0f);
+             DescriptionDebuff& ice = a_Test.MakeDebuff(5.0f, -0.5f);
+             ice.m_DamageOnApply = 1.0f;
+             a_Test.Hit(ice, a_Enemy);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 0.0f);
+             EXPECT_EQ(a_Enemy.m_Debuffs.size(), 0u);
+             EXPECT_FLOAT_EQ(a_Enemy.m_CurrentWalkSpeed, 1.0f);
+             EXPECT_EQ(a_Test.Kills(), 1);
+             EXPECT_EQ(a_Test.m_Hooks->m_Killed, 1);
+         }},
+    {.m_Name = "ADebuffEndingMidWalkLeavesTheOthersTicking",
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             // The middle one ends in the step in which both others tick.
+             a_Test.Hit(a_Test.Poison(10.0f, 0.49f, 1.0f), a_Enemy);
+             a_Test.Hit(a_Test.MakeDebuff(0.49f, -0.1f), a_Enemy);
+             a_Test.Hit(a_Test.Poison(10.0f, 0.49f, 1.0f), a_Enemy);
+             a_Test.Steps(25);
+             EXPECT_EQ(a_Enemy.m_Debuffs.size(), 2u);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 8.0f);
+             EXPECT_FLOAT_EQ(a_Enemy.m_CurrentWalkSpeed, 1.0f);
+         }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EnemyDebuffTest, ::testing::ValuesIn(kEnemyDebuffCases),
+                         [](const ::testing::TestParamInfo<EnemyDebuffCase>& a_Info) {
+                             return a_Info.param.m_Name;
+                         });
+
+}  // namespace

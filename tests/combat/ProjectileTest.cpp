@@ -1,0 +1,490 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "combat/CombatFixture.h"
+#include "combat/CombatLayers.h"
+#include "combat/ProjectileClasses.h"
+#include "combat/TileTowerProjectile.h"
+#include "combat/Trap.h"
+#include "core/StatsManager.h"
+#include "grid/GridManager.h"
+#include "platform/Clock.h"
+#include "platform/OverlapWorld.h"
+#include "platform/Scene.h"
+
+namespace {
+
+using platform::Clock;
+using platform::Vec3;
+
+// Spawned enemies stand this high above their road.
+constexpr float kProjectileTestEnemyLift = 0.1f;
+
+float ProjectileTestDistanceSquared(Vec3 a_A, Vec3 a_B) {
+    const Vec3 d = a_A - a_B;
+    return d.x * d.x + d.y * d.y + d.z * d.z;
+}
+
+// Fights on a lane along y = 0 from its spawn end (6, 0) to the crystal on (0, 0), with a row of
+// ground on either side for towers. Shots are fired by hand exactly as towers fire them.
+class ProjectileTest : public CombatTest {
+protected:
+    void BuildLaneIsland() {
+        Build({".......", "───────", "......."}, {0, -1});
+        m_Lane = &AddLane({0, 0}, {1, 0});
+    }
+
+    // An enemy put on a cell; at walk speed 0 it stays there.
+    Enemy& EnemyAt(GridPosition a_Cell, float a_WalkSpeed = 0.0f) {
+        Enemy& enemyTemplate = EnemyTemplate();
+        enemyTemplate.m_BaseWalkSpeed = a_WalkSpeed;
+        enemyTemplate.m_HealthMax = 10.0f;
+        Enemy& enemy = Spawn(enemyTemplate, *m_Lane);
+        enemy.SetPosition(GridManager::GridToWorldPosition(a_Cell, kProjectileTestEnemyLift));
+        return enemy;
+    }
+
+    TileTower& TowerAt(TowerTemplate::Class a_Class, GridPosition a_Cell, const Range& a_Range,
+                       int a_Rotation = 0) {
+        TileTower& tower =
+            PlaceTower(TowerTemplateOf(a_Class, TowerType::Cannon, a_Range), a_Cell, a_Rotation);
+        tower.m_CalculatedDamage = 1.0f;
+        return tower;
+    }
+
+    // A clone placed and created, as a tower does before aiming it.
+    template <class T = Projectile>
+    T& Launch(const Projectile& a_Template, Vec3 a_At, float a_Damage,
+              TileTower* a_Tower = nullptr) {
+        auto& projectile = static_cast<Projectile&>(
+            platform::Scene::Get().Adopt(MakeProjectileOfClass(a_Template)));
+        projectile.SetPosition(a_At);
+        projectile.OnCreated(a_Damage, a_Tower, true);
+        return dynamic_cast<T&>(projectile);
+    }
+
+    // One shot of the tower's attack at the enemy; the tower's own loop stays silent.
+    template <class T>
+    T& FireFromTower(TileTower& a_Tower, const Projectile& a_Template, Enemy& a_Enemy) {
+        auto& tower = dynamic_cast<TileTowerProjectile&>(a_Tower);
+        tower.m_ProjectileTemplate = &a_Template;
+        tower.AttackTargetEnemy(a_Enemy);
+        tower.m_ProjectileTemplate = nullptr;
+        return dynamic_cast<T&>(*LiveProjectiles().back());
+    }
+
+    static std::vector<Projectile*> LiveProjectiles() {
+        std::vector<Projectile*> projectiles;
+        platform::Scene::Get().ForEachAlive([&](platform::Object& a_Object) {
+            if (auto* projectile = dynamic_cast<Projectile*>(&a_Object)) {
+                projectiles.push_back(projectile);
+            }
+        });
+        return projectiles;
+    }
+
+    static std::vector<ProjectileCannonballExplosion*> LiveBlasts() {
+        std::vector<ProjectileCannonballExplosion*> blasts;
+        for (Projectile* projectile : LiveProjectiles()) {
+            if (auto* blast = dynamic_cast<ProjectileCannonballExplosion*>(projectile)) {
+                blasts.push_back(blast);
+            }
+        }
+        return blasts;
+    }
+
+    // The cells of the live explosions, oldest first.
+    static std::vector<GridPosition> BlastCells() {
+        std::vector<GridPosition> cells;
+        for (const ProjectileCannonballExplosion* blast : LiveBlasts()) {
+            cells.push_back(GridManager::WorldToGridPosition(blast->GetPosition()));
+        }
+        return cells;
+    }
+
+    // Longer than any fade, explosion or broken boulder lasts: then nothing fired is left.
+    void ExpectNoProjectileLeft() {
+        Steps(60);
+        EXPECT_EQ(LiveProjectiles().size(), 0u);
+    }
+
+    static double CombatTime() { return Clock::Get().GetTotalCombatTime(); }
+    static double FrameTime() { return Clock::Get().GetTotalFrameTime(); }
+    static float CombatStep() { return Clock::kFixedStep * Clock::Get().GetGameSpeed(); }
+
+    Path* m_Lane = nullptr;
+};
+
+template <class Case>
+std::string ProjectileTestCaseName(const ::testing::TestParamInfo<Case>& a_Info) {
+    return a_Info.param.m_Name;
+}
+
+// --- Homing shots ---
+
+struct HomingFlightCase {
+    std::string m_Name;
+    float m_Speed = 8.0f;
+    float m_GameSpeed = 1.0f;
+    float m_Distance = 0.0f;
+
+    friend void PrintTo(const HomingFlightCase& a_Case, std::ostream* a_Out) {
+        *a_Out << a_Case.m_Name;
+    }
+};
+
+class ProjectileHomingFlightTest : public ProjectileTest,
+                                   public ::testing::WithParamInterface<HomingFlightCase> {};
+
+// The shot needs distance / speed of combat clock and hits close to the aim point; a step longer
+// than the hit radius ends on the aim point instead of passing it back and forth.
+TEST_P(ProjectileHomingFlightTest, HitsTheAimPointAfterDistanceOverSpeed) {
+    const HomingFlightCase& flight = GetParam();
+    BuildLaneIsland();
+    Clock::Get().SetGameSpeed(flight.m_GameSpeed);
+    Enemy& target = EnemyAt({3, 0});
+    Projectile& shotTemplate = ProjectileTemplate();
+    shotTemplate.m_Speed = flight.m_Speed;
+    const Vec3 aim = target.GetProjectileTarget();
+    auto& shot = Launch(shotTemplate, aim + Vec3{0.6f, 0.0f, 0.8f} * flight.m_Distance, 1.0f);
+    const platform::Handle<Projectile> handle(&shot);
+    shot.SetAttackTarget(target);
+
+    const double firedAt = CombatTime();
+    ASSERT_TRUE(StepUntil([&] { return target.m_HealthCurrent < 10.0f; }, 500));
+    EXPECT_NEAR(CombatTime() - firedAt, flight.m_Distance / flight.m_Speed,
+                0.1732 / flight.m_Speed + CombatStep());
+    EXPECT_FLOAT_EQ(target.m_HealthCurrent, 9.0f);
+    ASSERT_TRUE(handle);
+    EXPECT_LT(ProjectileTestDistanceSquared(handle->GetPosition(), aim),
+              ProjectileHoming::kHitDistanceSquared);
+    ExpectNoProjectileLeft();
+    EXPECT_FLOAT_EQ(target.m_HealthCurrent, 9.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flights, ProjectileHomingFlightTest,
+    ::testing::Values(HomingFlightCase{"DefaultSpeedFourUnits", 8.0f, 1.0f, 4.0f},
+                      HomingFlightCase{"DefaultSpeedShortHop", 8.0f, 1.0f, 0.5f},
+                      HomingFlightCase{"DefaultSpeedFastForward", 8.0f, 1.5f, 4.0f},
+                      HomingFlightCase{"FastShotStepPassesTheTarget", 40.0f, 1.5f, 3.0f},
+                      HomingFlightCase{"FastShotAtNormalSpeed", 40.0f, 1.0f, 2.9f}),
+    ProjectileTestCaseName<HomingFlightCase>);
+
+struct HomingFadeCase {
+    std::string m_Name;
+    bool m_HasGraphics = true;
+    float m_DestroyDelay = 0.5f;
+    float m_GameSpeed = 1.0f;
+    // Frame seconds the shot stays after its hit.
+    float m_Stays = 0.0f;
+
+    friend void PrintTo(const HomingFadeCase& a_Case, std::ostream* a_Out) {
+        *a_Out << a_Case.m_Name;
+    }
+};
+
+class ProjectileHomingFadeTest : public ProjectileTest,
+                                 public ::testing::WithParamInterface<HomingFadeCase> {};
+
+TEST_P(ProjectileHomingFadeTest, AVisibleShotStaysItsDelayOfFrameTimeAfterTheHit) {
+    const HomingFadeCase& fade = GetParam();
+    BuildLaneIsland();
+    Clock::Get().SetGameSpeed(fade.m_GameSpeed);
+    Enemy& target = EnemyAt({3, 0});
+    Projectile& shotTemplate = ProjectileTemplate();
+    shotTemplate.m_HasGraphics = fade.m_HasGraphics;
+    shotTemplate.m_DestroyDelay = fade.m_DestroyDelay;
+    auto& shot = Launch(shotTemplate, target.GetProjectileTarget() + Vec3{2.0f, 0.0f, 0.0f}, 1.0f);
+    const platform::Handle<Projectile> handle(&shot);
+    shot.SetAttackTarget(target);
+
+    ASSERT_TRUE(StepUntil([&] { return target.m_HealthCurrent < 10.0f; }, 500));
+    const double hitAt = FrameTime();
+    ASSERT_TRUE(StepUntil([&] { return !handle; }, 200));
+    EXPECT_NEAR(FrameTime() - hitAt, fade.m_Stays, Clock::kFixedStep + 1e-6);
+    // A fading shot hits no more.
+    EXPECT_FLOAT_EQ(target.m_HealthCurrent, 9.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fades, ProjectileHomingFadeTest,
+    ::testing::Values(HomingFadeCase{"VisibleShotStaysHalfASecond", true, 0.5f, 1.0f, 0.5f},
+                      HomingFadeCase{"DelayIsFrameTimeAtFastForward", true, 0.5f, 1.5f, 0.5f},
+                      HomingFadeCase{"LongerDelay", true, 1.0f, 1.0f, 1.0f},
+                      HomingFadeCase{"NoVisiblePartGoesAtOnce", false, 0.5f, 1.0f, 0.0f}),
+    ProjectileTestCaseName<HomingFadeCase>);
+
+TEST_F(ProjectileTest, HomingShotWhoseTargetDiedVanishesWithoutDamage) {
+    BuildLaneIsland();
+    Enemy& target = EnemyAt({3, 0});
+    Enemy& bystander = EnemyAt({3, 0});
+    auto& shot =
+        Launch(ProjectileTemplate(), target.GetProjectileTarget() + Vec3{3.0f, 0.0f, 0.0f}, 1.0f);
+    const platform::Handle<Projectile> handle(&shot);
+    shot.SetAttackTarget(target);
+    Steps(2);
+
+    target.TakeDamage(100.0f);
+    Steps(1);
+    ASSERT_TRUE(handle);
+    EXPECT_FALSE(handle->m_IsActive);
+    const Vec3 lostAt = handle->GetPosition();
+    Steps(5);
+    ASSERT_TRUE(handle);
+    EXPECT_EQ(handle->GetPosition(), lostAt);
+    ExpectNoProjectileLeft();
+    EXPECT_FLOAT_EQ(bystander.m_HealthCurrent, 10.0f);
+}
+
+TEST_F(ProjectileTest, HomingShotGivesItsDebuffWithTheHit) {
+    BuildLaneIsland();
+    Enemy& target = EnemyAt({3, 0});
+    DescriptionDebuff& poison = DebuffTemplate("Poison");
+    poison.m_Duration = 5.0f;
+    Projectile& shotTemplate = ProjectileTemplate();
+    shotTemplate.m_DebuffToApply = &poison;
+    auto& shot = Launch(shotTemplate, target.GetProjectileTarget() + Vec3{2.0f, 0.0f, 0.0f}, 1.0f);
+    shot.SetAttackTarget(target);
+
+    Steps(1);
+    EXPECT_TRUE(target.m_Debuffs.empty());
+    ASSERT_TRUE(StepUntil([&] { return target.m_HealthCurrent < 10.0f; }, 500));
+    EXPECT_EQ(target.m_Debuffs.size(), 1u);
+    EXPECT_NE(target.m_Debuffs.Find(poison), nullptr);
+}
+
+// --- Curving shots ---
+
+struct CurvingFlightCase {
+    std::string m_Name;
+    float m_Speed = 8.0f;
+    float m_GameSpeed = 1.0f;
+    float m_Distance = 0.0f;
+
+    friend void PrintTo(const CurvingFlightCase& a_Case, std::ostream* a_Out) {
+        *a_Out << a_Case.m_Name;
+    }
+};
+
+class ProjectileCurvingFlightTest : public ProjectileTest,
+                                    public ::testing::WithParamInterface<CurvingFlightCase> {};
+
+// The flight takes 1 / speed of combat clock whatever the distance, and the shot hurts nobody it
+// flies through, nor the enemy it lands on: only what it spawns does damage.
+TEST_P(ProjectileCurvingFlightTest, LastsOneOverSpeedAndHitsNothing) {
+    const CurvingFlightCase& flight = GetParam();
+    BuildLaneIsland();
+    Clock::Get().SetGameSpeed(flight.m_GameSpeed);
+    Enemy& target = EnemyAt({1, 0});
+    Enemy& underneath = EnemyAt({1, 0});
+    underneath.SetPosition(target.GetPosition() + Vec3{flight.m_Distance * 0.5f, 0.0f, 0.0f});
+    Projectile& shellTemplate = ProjectileTemplate(Projectile::Class::ProjectileCurving);
+    shellTemplate.m_Speed = flight.m_Speed;
+    shellTemplate.m_BallisticCurve = {{0.0f, 0.0f}, {0.5f, 0.3f}, {1.0f, 0.0f}};
+    auto& shell = Launch<ProjectileCurving>(
+        shellTemplate, target.GetPosition() + Vec3{flight.m_Distance, 0.5f, 0.0f}, 1.0f);
+    const platform::Handle<Projectile> handle(&shell);
+    shell.SetAttackTarget(target);
+    // It lands where the enemy stands, not at its aim point.
+    EXPECT_EQ(shell.m_TargetPosition, target.GetPosition());
+
+    const double firedAt = CombatTime();
+    ASSERT_TRUE(StepUntil([&] { return !handle; }, 500));
+    const double lasted = CombatTime() - firedAt;
+    EXPECT_GE(lasted, 1.0 / flight.m_Speed - 1e-6);
+    EXPECT_LE(lasted, 1.0 / flight.m_Speed + CombatStep() + 1e-6);
+    EXPECT_FLOAT_EQ(target.m_HealthCurrent, 10.0f);
+    EXPECT_FLOAT_EQ(underneath.m_HealthCurrent, 10.0f);
+    ExpectNoProjectileLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flights, ProjectileCurvingFlightTest,
+    ::testing::Values(CurvingFlightCase{"DefaultSpeedOneCell", 8.0f, 1.0f, 1.0f},
+                      CurvingFlightCase{"DefaultSpeedAcrossTheLane", 8.0f, 1.0f, 5.0f},
+                      CurvingFlightCase{"SlowShellAcrossTheLane", 2.0f, 1.0f, 5.0f},
+                      CurvingFlightCase{"DefaultSpeedFastForward", 8.0f, 1.5f, 5.0f},
+                      CurvingFlightCase{"SlowShellFastForward", 2.0f, 1.5f, 1.0f}),
+    ProjectileTestCaseName<CurvingFlightCase>);
+
+struct CurvingImpactCase {
+    std::string m_Name;
+    Projectile::Class m_Class = Projectile::Class::ProjectileCannonball;
+    bool m_HasImpactTemplate = true;
+    std::size_t m_Blasts = 0;
+
+    friend void PrintTo(const CurvingImpactCase& a_Case, std::ostream* a_Out) {
+        *a_Out << a_Case.m_Name;
+    }
+};
+
+class ProjectileCurvingImpactTest : public ProjectileTest,
+                                    public ::testing::WithParamInterface<CurvingImpactCase> {};
+
+// Gone at its impact whether or not it spawns anything, so it lands once: one explosion, one hit.
+TEST_P(ProjectileCurvingImpactTest, LandsOnceAndIsGone) {
+    const CurvingImpactCase& impact = GetParam();
+    BuildLaneIsland();
+    Enemy& target = EnemyAt({3, 0});
+    Projectile& blastTemplate =
+        ProjectileTemplate(Projectile::Class::ProjectileCannonballExplosion, "Blast");
+    Projectile& shellTemplate = ProjectileTemplate(impact.m_Class);
+    shellTemplate.m_ImpactProjectile = impact.m_HasImpactTemplate ? &blastTemplate : nullptr;
+    auto& shell = Launch<ProjectileCurving>(shellTemplate, Vec3{5.0f, 0.6f, 1.0f}, 1.0f);
+    const platform::Handle<Projectile> handle(&shell);
+    shell.SetAttackTarget(target);
+
+    ASSERT_TRUE(StepUntil([&] { return !handle; }, 500));
+    EXPECT_EQ(LiveBlasts().size(), impact.m_Blasts);
+    Steps(10);
+    EXPECT_EQ(LiveBlasts().size(), impact.m_Blasts);
+    EXPECT_FLOAT_EQ(target.m_HealthCurrent, 10.0f - static_cast<float>(impact.m_Blasts));
+    ExpectNoProjectileLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Impacts, ProjectileCurvingImpactTest,
+    ::testing::Values(
+        CurvingImpactCase{"Cannonball", Projectile::Class::ProjectileCannonball, true, 1},
+        CurvingImpactCase{"CannonballWithoutImpact", Projectile::Class::ProjectileCannonball, false,
+                          0},
+        CurvingImpactCase{"MortarShellWithoutTower", Projectile::Class::ProjectileMortar, true, 1},
+        CurvingImpactCase{"MortarShellWithoutImpact", Projectile::Class::ProjectileMortar, false,
+                          0},
+        CurvingImpactCase{"BallistaBolt", Projectile::Class::ProjectileBallista, true, 1},
+        CurvingImpactCase{"BallistaBoltWithoutImpact", Projectile::Class::ProjectileBallista, false,
+                          0},
+        CurvingImpactCase{"PlainCurvingShot", Projectile::Class::ProjectileCurving, true, 0}),
+    ProjectileTestCaseName<CurvingImpactCase>);
+
+// --- Cannonballs ---
+
+struct CannonLeadCase {
+    std::string m_Name;
+    float m_WalkSpeed = 0.0f;
+    // Offsets from the tower on (3, 1); the enemy stands on (3, 0), the next road tile is (2, 0).
+    std::vector<GridPosition> m_RangeCells;
+    GridPosition m_Landing;
+
+    friend void PrintTo(const CannonLeadCase& a_Case, std::ostream* a_Out) {
+        *a_Out << a_Case.m_Name;
+    }
+};
+
+class ProjectileCannonLeadTest : public ProjectileTest,
+                                 public ::testing::WithParamInterface<CannonLeadCase> {};
+
+TEST_P(ProjectileCannonLeadTest, LandsATileAheadOfAFastEnemyWhileThatIsInRange) {
+    const CannonLeadCase& lead = GetParam();
+    BuildLaneIsland();
+    TileTower& cannon =
+        TowerAt(TowerTemplate::Class::TileTowerCannon, {3, 1}, RangeTemplate(lead.m_RangeCells));
+    Enemy& target = EnemyAt({3, 0}, lead.m_WalkSpeed);
+    target.SetPathPointIndex(4);
+    Projectile& blastTemplate =
+        ProjectileTemplate(Projectile::Class::ProjectileCannonballExplosion, "Blast");
+    Projectile& ballTemplate = ProjectileTemplate(Projectile::Class::ProjectileCannonball);
+    ballTemplate.m_ImpactProjectile = &blastTemplate;
+
+    auto& ball = FireFromTower<ProjectileCannonball>(cannon, ballTemplate, target);
+    const platform::Handle<Projectile> handle(&ball);
+    EXPECT_EQ(ball.m_TargetGridPosition, lead.m_Landing);
+    EXPECT_EQ(ball.m_TargetPosition, GridManager::GridToWorldPosition(lead.m_Landing));
+    ASSERT_TRUE(StepUntil([&] { return !handle; }, 500));
+    EXPECT_EQ(BlastCells(), std::vector<GridPosition>{lead.m_Landing});
+    ExpectNoProjectileLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leads, ProjectileCannonLeadTest,
+    ::testing::Values(CannonLeadCase{"SlowEnemyOwnCell", 0.4f, {{0, -1}, {-1, -1}}, {3, 0}},
+                      CannonLeadCase{"HalfSpeedIsNotFast", 0.5f, {{0, -1}, {-1, -1}}, {3, 0}},
+                      CannonLeadCase{"FastEnemyTileAhead", 0.6f, {{0, -1}, {-1, -1}}, {2, 0}},
+                      CannonLeadCase{"FastEnemyTileAheadOutOfRange", 0.6f, {{0, -1}}, {3, 0}}),
+    ProjectileTestCaseName<CannonLeadCase>);
+
+struct CannonSplashCase {
+    std::string m_Name;
+    TowerTemplate::Class m_TowerClass = TowerTemplate::Class::TileTowerCannon;
+    bool m_SplashDamage = true;
+    GridPosition m_EnemyCell;
+    bool m_RemoveTowerInFlight = false;
+    // In order of spawning.
+    std::vector<GridPosition> m_Blasts;
+
+    friend void PrintTo(const CannonSplashCase& a_Case, std::ostream* a_Out) {
+        *a_Out << a_Case.m_Name;
+    }
+};
+
+class ProjectileCannonSplashTest : public ProjectileTest,
+                                   public ::testing::WithParamInterface<CannonSplashCase> {};
+
+// With the run's splash, a cannon's ball also explodes on the road tile before its landing; on the
+// first tile of a lane there is none before it, so that tile explodes once.
+TEST_P(ProjectileCannonSplashTest, SplashesOntoThePreviousRoadTile) {
+    const CannonSplashCase& splash = GetParam();
+    BuildLaneIsland();
+    StatsManager::Instance().m_Stats.m_CannonTowerSplashDamage = splash.m_SplashDamage;
+    TileTower& tower = TowerAt(splash.m_TowerClass, {3, 1}, DiamondRange(4));
+    if (splash.m_TowerClass == TowerTemplate::Class::TileTowerCannon) {
+        ASSERT_NE(dynamic_cast<TileTowerCannon*>(&tower), nullptr);
+    }
+    Enemy& target = EnemyAt(splash.m_EnemyCell, 0.4f);
+    Projectile& blastTemplate =
+        ProjectileTemplate(Projectile::Class::ProjectileCannonballExplosion, "Blast");
+    Projectile& ballTemplate = ProjectileTemplate(Projectile::Class::ProjectileCannonball);
+    ballTemplate.m_ImpactProjectile = &blastTemplate;
+
+    auto& ball = FireFromTower<ProjectileCannonball>(tower, ballTemplate, target);
+    const platform::Handle<Projectile> handle(&ball);
+    Steps(1);
+    if (splash.m_RemoveTowerInFlight) {
+        Grid().DestroyTile(tower, false);
+    }
+    ASSERT_TRUE(StepUntil([&] { return !handle; }, 500));
+    EXPECT_EQ(BlastCells(), splash.m_Blasts);
+    ExpectNoProjectileLeft();
+}
+
+INSTANTIATE_TEST_SUITE_P(Splashes, ProjectileCannonSplashTest,
+                         ::testing::Values(CannonSplashCase{"CannonOnTheLane",
+                                                            TowerTemplate::Class::TileTowerCannon,
+                                                            true,
+                                                            {3, 0},
+                                                            false,
+                                                            {{4, 0}, {3, 0}}},
+                                           CannonSplashCase{"FirstRoadTileOfTheLaneOnce",
+                                                            TowerTemplate::Class::TileTowerCannon,
+                                                            true,
+                                                            {6, 0},
+                                                            false,
+                                                            {{6, 0}}},
+                                           CannonSplashCase{"WithoutTheRunValue",
+                                                            TowerTemplate::Class::TileTowerCannon,
+                                                            false,
+                                                            {3, 0},
+                                                            false,
+                                                            {{3, 0}}},
+                                           CannonSplashCase{
+                                               "OtherTowersNever",
+                                               TowerTemplate::Class::TileTowerProjectile,
+                                               true,
+                                               {3, 0},
+                                               false,
+                                               {{3, 0}}},
+                                           CannonSplashCase{"TowerGoneBeforeTheLanding",
+                                                            TowerTemplate::Class::TileTowerCannon,
+                                                            true,
+                                                            {3, 0},
+                                                            true,
+                                                            {{3, 0}}}),
+                         ProjectileTestCaseName<CannonSplashCase>);
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/CombatFixture.h"
+#include "combat/WaveManager.h"
+#include "core/DescriptionGameModeEndless.h"
+#include "core/GameFlowManager.h"
+#include "core/GameManager.h"
+#include "core/ResourceManager.h"
+#include "core/StatsManager.h"
+#include "platform/Clock.h"
+
+namespace {
+
+// Two lanes side by side, the first made first; spawned enemies crawl, so none arrives unless a
+// test wants it.
+class WaveSpawnTest : public CombatTest {
+protected:
+    void SetUp() override {
+        CombatTest::SetUp();
+        Build({"─────", ".....", "─────"});
+        m_First = &AddLane({0, 0}, {1, 0});
+        m_Second = &AddLane({0, 2}, {1, 0});
+        m_Crawler = &EnemyTemplate(Enemy::Class::Enemy, "Crawler");
+        m_Crawler->m_BaseWalkSpeed = 0.01f;
+        m_Hooks = &RecordModifiers();
+    }
+
+    void SetPresets(Path& a_Lane, int a_Count) {
+        a_Lane.m_CurrentWavePreset.m_EnemyPresets.assign(static_cast<std::size_t>(a_Count),
+                                                         EnemyPreset{m_Crawler, "Crawler", 1.0f});
+    }
+    static WaveManager& Waves() { return WaveManager::Instance(); }
+    static int OnLane(const Path& a_Lane) {
+        int count = 0;
+        for (const Enemy* enemy : Waves().GetEnemies()) {
+            count += enemy->m_Path.Get() == &a_Lane ? 1 : 0;
+        }
+        return count;
+    }
+    void KillAll() {
+        for (Enemy* enemy : Waves().GetEnemies()) {
+            enemy->TakeDamage(1000.0f);
+        }
+    }
+
+    Path* m_First = nullptr;
+    Path* m_Second = nullptr;
+    Enemy* m_Crawler = nullptr;
+    CombatModifierHooks* m_Hooks = nullptr;
+};
+
+// The spawn delay in fixed steps (1 second in the fixture).
+constexpr int kDelaySteps = 50;
+
+TEST_F(WaveSpawnTest, BatchesSendEveryLanesNextEnemyOneDelayApart) {
+    SetPresets(*m_First, 3);
+    SetPresets(*m_Second, 1);
+    Waves().CreateWave();
+    EXPECT_TRUE(Waves().GetIsWaveInProgress());
+
+    // After n steps, n / 50 seconds of combat clock have passed since the wave began: batch k
+    // goes out at k seconds (the first one at the first step), the spawning ends at 3 seconds.
+    for (int steps = 1; steps <= 4 * kDelaySteps; ++steps) {
+        SCOPED_TRACE(steps);
+        Steps(1);
+        const int batches = std::min(3, steps / kDelaySteps + 1);
+        EXPECT_EQ(OnLane(*m_First), batches);
+        EXPECT_EQ(OnLane(*m_Second), 1);
+        EXPECT_EQ(Waves().m_IsSpawningInProgress, steps < 3 * kDelaySteps);
+    }
+    EXPECT_EQ(m_Hooks->m_Spawned, 4);
+    // Enemies still walking keep the wave going.
+    EXPECT_TRUE(Waves().GetIsWaveInProgress());
+    KillAll();
+    EXPECT_FALSE(Waves().GetIsWaveInProgress());
+}
+
+// The delay runs on the combat clock and is read again for every batch.
+TEST_F(WaveSpawnTest, FastForwardShortensTheDelayAndAChangedDelayCountsFromTheNextBatch) {
+    platform::Clock::Get().SetGameSpeed(1.5f);
+    SetPresets(*m_First, 3);
+    Waves().CreateWave();
+    Steps(1);
+    // The wait after the first batch is under way; the next one takes the new delay.
+    StatsManager::Instance().m_Stats.m_EnemySpawnDelay = 2.0f;
+    // 1 second of combat clock is 33.3 steps of 0.03.
+    Steps(32);
+    EXPECT_EQ(OnLane(*m_First), 1);
+    Steps(1);
+    EXPECT_EQ(OnLane(*m_First), 2);
+    // The third batch two seconds after the second: at 3 seconds, step 100.
+    Steps(65);
+    EXPECT_EQ(OnLane(*m_First), 2);
+    Steps(1);
+    EXPECT_EQ(OnLane(*m_First), 3);
+}
+
+TEST_F(WaveSpawnTest, TheWaveLastsUntilTheDelayAfterTheLastBatchEvenWithNoEnemyLeft) {
+    SetPresets(*m_First, 2);
+    Waves().CreateWave();
+    Steps(kDelaySteps + 1);
+    ASSERT_EQ(LivingEnemies(), 2u);
+    KillAll();
+    EXPECT_TRUE(Waves().GetIsWaveInProgress());
+    Steps(kDelaySteps - 2);
+    EXPECT_TRUE(Waves().GetIsWaveInProgress());
+    Steps(2);
+    EXPECT_FALSE(Waves().GetIsWaveInProgress());
+}
+
+TEST_F(WaveSpawnTest, LanesWithoutPresetsSendNothing) {
+    Waves().CreateWave();
+    EXPECT_FALSE(Waves().GetIsWaveInProgress());
+
+    SetPresets(*m_Second, 2);
+    Waves().CreateWave();
+    Steps(3 * kDelaySteps);
+    EXPECT_EQ(OnLane(*m_First), 0);
+    EXPECT_EQ(OnLane(*m_Second), 2);
+}
+
+TEST_F(WaveSpawnTest, CancelledSpawningSendsNothingMoreAndTellsNoKill) {
+    SetPresets(*m_First, 3);
+    SetPresets(*m_Second, 3);
+    Waves().CreateWave();
+    Steps(1);
+    ASSERT_EQ(LivingEnemies(), 2u);
+
+    Waves().DestroyAllEnemies(true);
+    EXPECT_EQ(LivingEnemies(), 0u);
+    EXPECT_FALSE(Waves().GetIsWaveInProgress());
+    Steps(4 * kDelaySteps);
+    EXPECT_EQ(LivingEnemies(), 0u);
+    EXPECT_EQ(m_Hooks->m_Spawned, 2);
+    EXPECT_EQ(m_Hooks->m_Killed, 0);
+}
+
+TEST_F(WaveSpawnTest, OnlyADeathTellsTheChallengesOfAKill) {
+    Enemy& killed = Spawn(*m_Crawler, *m_First);
+    killed.TakeDamage(1000.0f);
+    killed.TakeDamage(1000.0f);
+    EXPECT_EQ(m_Hooks->m_Killed, 1);
+
+    Spawn(*m_Crawler, *m_First);
+    Waves().DestroyAllEnemies(false);
+    m_First->m_PathPoints.clear();
+    Spawn(*m_Crawler, *m_First);
+    Steps(1);
+    EXPECT_EQ(LivingEnemies(), 0u);
+    EXPECT_EQ(Lives(), 9);
+    EXPECT_EQ(m_Hooks->m_Killed, 1);
+}
+
+// Endless enemies grow by the scaling for every wave the lane has seen.
+TEST_F(WaveSpawnTest, EndlessHealthGrowsWithTheLanesAge) {
+    auto endless = std::make_shared<DescriptionGameModeEndless>("Endless");
+    endless->m_HPScalingPerWave = 0.1f;
+    GameFlowManager& flow = GameFlowManager::Instance();
+    flow.m_GameModeEndless = endless;
+    flow.m_GameMode = DescriptionGameMode::Type::Endless;
+    flow.m_LaneMode = DescriptionGameMode::Lanes::Multi;
+    m_Crawler->m_HealthMax = 10.0f;
+    ResourceManager::Instance().SetResource(Resource::Wave, 10);
+    m_First->m_CreatedAtWave = 7;
+    m_Second->m_CreatedAtWave = 10;
+    SetPresets(*m_First, 1);
+    SetPresets(*m_Second, 1);
+
+    Waves().CreateWave();
+    Steps(1);
+    const std::vector<Enemy*> enemies = Waves().GetEnemies();
+    ASSERT_EQ(enemies.size(), 2u);
+    EXPECT_FLOAT_EQ(enemies[0]->m_HealthMax, 13.0f);
+    EXPECT_FLOAT_EQ(enemies[0]->m_HealthCurrent, 13.0f);
+    EXPECT_FLOAT_EQ(enemies[1]->m_HealthMax, 10.0f);
+    EXPECT_FLOAT_EQ(m_Crawler->m_HealthMax, 10.0f);
+}
+
+TEST_F(WaveSpawnTest, AnEnemySpawnedFromAnotherGoesOnFromItsPoint) {
+    m_Crawler->m_BaseWalkSpeed = 1.0f;
+    Enemy& walker = Spawn(*m_Crawler, *m_First);
+    ASSERT_TRUE(StepUntil([&] { return walker.m_PathPointIndex == 2; }));
+    Steps(10);
+
+    Enemy& spawned = Waves().CreateEnemyFromEnemy({m_Crawler, "Crawler", 1.0f}, *m_First, walker);
+    EXPECT_EQ(spawned.GetPosition(), walker.GetPosition());
+    EXPECT_EQ(spawned.m_PathPointIndex, 2);
+    EXPECT_FLOAT_EQ(spawned.m_HealthMax, m_Crawler->m_HealthMax);
+    Steps(5);
+    EXPECT_NEAR(spawned.GetPosition().x, walker.GetPosition().x, 1e-4f);
+    EXPECT_EQ(spawned.m_PathPointIndex, walker.m_PathPointIndex);
+}
+
+class WaveSpawnRecordingArtifact : public ArtifactHooks {
+public:
+    PLATFORM_OBJECT(WaveSpawnRecordingArtifact)
+    using ArtifactHooks::ArtifactHooks;
+    void OnEnemySpawned(Enemy& /*a_Enemy*/) override { s_Log->push_back("artifacts"); }
+    static inline std::vector<std::string>* s_Log = nullptr;
+};
+
+TEST_F(WaveSpawnTest, RelicsHearOfASpawnAfterTheChallenges) {
+    std::vector<std::string> log;
+    m_Hooks->m_Log = &log;
+    WaveSpawnRecordingArtifact::s_Log = &log;
+    GameManager::Instance().EquipArtifact(WaveSpawnRecordingArtifact("Recorder"), false);
+    Spawn(*m_Crawler, *m_First);
+    EXPECT_EQ(log, (std::vector<std::string>{"challenges", "artifacts"}));
+    WaveSpawnRecordingArtifact::s_Log = nullptr;
+}
+
+}  // namespace

@@ -302,6 +302,19 @@ TEST_F(RangeTest, TurningAPlacedTowerMovesItsVolumes) {
     EXPECT_FALSE(tower.GetRange()->IsPositionWithinRange({4, 3}));
 }
 
+// So does a move: the volumes follow the tower to its new cell.
+TEST_F(RangeTest, MovingATowerMovesItsVolumes) {
+    TileTower& tower = RangeTower({{1, 0}}, Range::Class::Range);
+    tower.SetPosition(GridManager::GridToWorldPosition({1, 5}));
+    tower.OnMoved();
+    ASSERT_EQ(tower.m_Position, (GridPosition{1, 5}));
+    EXPECT_TRUE(tower.GetRange()->IsPositionWithinRange({2, 5}));
+    EXPECT_FALSE(tower.GetRange()->IsPositionWithinRange({4, 3}));
+    Enemy& enemy = RangeTestStandingEnemy(5, {2, 5});
+    Steps(1);
+    EXPECT_EQ(Listed(tower), std::vector<Enemy*>{&enemy});
+}
+
 TEST_F(RangeTest, RangeWithoutVolumesContainsNothing) {
     TileTower& tower = RangeTower({}, Range::Class::Range);
     EXPECT_FALSE(tower.GetRange()->IsPositionWithinRange({3, 3}));

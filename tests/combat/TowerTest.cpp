@@ -39,12 +39,14 @@ int TowerTestStepsBetweenShots(float a_Cooldown, float a_AttackSpeed, float a_Ga
     return increments + 1;
 }
 
-// The same for an ammunition charge: increments until the reload time, then the step that loads.
-int TowerTestStepsPerCharge(float a_ReloadTime) {
+// The same for an ammunition charge: increments of the combat step until the reload time, then
+// the step that loads.
+int TowerTestStepsPerCharge(float a_ReloadTime, float a_GameSpeed) {
+    const float combatDelta = platform::Clock::kFixedStep * a_GameSpeed;
     float timer = 0.0f;
     int increments = 0;
     while (timer < a_ReloadTime) {
-        timer += platform::Clock::kFixedStep;
+        timer += combatDelta;
         ++increments;
     }
     return increments + 1;
@@ -376,12 +378,19 @@ TEST_F(TowerAmmoTest, PlacedWithThreeChargesAtMostItsMaximum) {
     EXPECT_EQ(AmmoTower(5, 1.0f, {5, 2}).m_AmmoCurrent, 3);
 }
 
+class TowerAmmoReloadTest : public TowerAmmoTest, public ::testing::WithParamInterface<float> {};
+
 // Three shots back to back, then one per reload of combat clock.
-TEST_F(TowerAmmoTest, ReloadsOneChargePerReloadTime) {
+TEST_P(TowerAmmoReloadTest, ReloadsOneChargePerReloadTime) {
+    const float gameSpeed = GetParam();
     TileTowerAmmo& tower = AmmoTower(3, 0.5f);
     TowerTestStandingEnemy(kTowerCell + GridPosition{1, 0});
+    platform::Clock::Get().SetGameSpeed(gameSpeed);
     BeginWave();
-    const int perCharge = TowerTestStepsPerCharge(0.5f);
+    const int perCharge = TowerTestStepsPerCharge(0.5f, gameSpeed);
+    EXPECT_NEAR(static_cast<float>(perCharge) * platform::Clock::kFixedStep * gameSpeed,
+                0.5f + platform::Clock::kFixedStep * gameSpeed,
+                1.5f * platform::Clock::kFixedStep * gameSpeed);
     // The reload starts in the step after the first shot, when a charge is missing.
     const std::vector<int> expected{2, 3, 4, 2 + perCharge, 2 + 2 * perCharge};
     EXPECT_EQ(ShotSteps(tower, 2 + 2 * perCharge + 3), expected);
@@ -392,6 +401,11 @@ TEST_F(TowerAmmoTest, ReloadsOneChargePerReloadTime) {
     tower.OnEndWave();
     EXPECT_EQ(tower.m_AmmoCurrent, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, TowerAmmoReloadTest, ::testing::Values(1.0f, 1.5f),
+                         [](const ::testing::TestParamInfo<float>& a_Info) {
+                             return a_Info.param == 1.0f ? "Normal" : "FastForward";
+                         });
 
 // Every target of an attack costs a charge; an attack with fewer charges than targets still shoots
 // them all.
@@ -504,5 +518,104 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TowerAdjacentPowerCase>& a_Info) {
         return a_Info.param.m_Name;
     });
+
+struct TowerRangeIncreaseCase {
+    std::string m_Name;
+    std::vector<GridPosition> m_Water;      // next to the tower
+    std::vector<GridPosition> m_Buildings;  // next to the tower, not water
+    bool m_HighGround;
+    int m_ChainLength;  // upgrades the type's range has
+    int m_Upgrades;
+};
+
+class TowerRangeIncreaseTest : public TowerTest,
+                               public ::testing::WithParamInterface<TowerRangeIncreaseCase> {};
+
+// One upgrade per water tile beside the tower and one for high ground, as far as the chain goes;
+// a connector toward every water tile.
+TEST_P(TowerRangeIncreaseTest, GrowsItsRangeAlongTheUpgradeChain) {
+    const TowerRangeIncreaseCase& test = GetParam();
+    PlainIsland();
+    // Range i covers the i + 1 cells to the right of the tower.
+    std::vector<Range*> chain;
+    for (int i = 0; i <= test.m_ChainLength; ++i) {
+        std::vector<GridPosition> cells;
+        for (int x = 1; x <= i + 1; ++x) {
+            cells.push_back({x, 0});
+        }
+        chain.push_back(&RangeTemplate(cells));
+        if (i > 0) {
+            chain[static_cast<std::size_t>(i - 1)]->m_RangeUpgrade = chain.back();
+        }
+    }
+    SetTowerStats(TowerType::Arrow, 1.0f, 1.0f, m_Shot, *chain.front());
+    TowerTemplate& towerTemplate = TowerTemplateOf(
+        TowerTemplate::Class::TileTowerAdjacentRangeIncrease, TowerType::Arrow, *chain.front());
+    const Tile& water = Template(Tile::Class::TileWater, "Water");
+    towerTemplate.m_AdjacentTileType = &water;
+    Slot highGround("HighGround");
+    highGround.m_Type = Slot::Type::HighGround;
+    if (test.m_HighGround) {
+        Grid().CreateSlot(highGround, kTowerCell);
+    }
+    for (const GridPosition offset : test.m_Water) {
+        Place(water, kTowerCell + offset);
+    }
+    for (const GridPosition offset : test.m_Buildings) {
+        Place(Template(Tile::Class::Tile, "Building"), kTowerCell + offset);
+    }
+    auto* tower = dynamic_cast<TileTowerAdjacentRangeIncrease*>(&PlaceTowerOf(towerTemplate));
+    ASSERT_NE(tower, nullptr);
+    Grid().ApplyOnGridChangedOnAllTiles();
+
+    EXPECT_EQ(tower->m_CurrentRange, chain[static_cast<std::size_t>(test.m_Upgrades)]);
+    const Range& range = *tower->GetRange();
+    EXPECT_TRUE(range.IsPositionWithinRange(kTowerCell + GridPosition{test.m_Upgrades + 1, 0}));
+    EXPECT_FALSE(range.IsPositionWithinRange(kTowerCell + GridPosition{test.m_Upgrades + 2, 0}));
+    for (const GridPosition side : Direction::kSides) {
+        const bool towardWater =
+            std::find(test.m_Water.begin(), test.m_Water.end(), side) != test.m_Water.end();
+        EXPECT_EQ(tower->HasConnectorInDirection(side), towardWater)
+            << "toward (" << side.x << ", " << side.y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Neighbourhoods, TowerRangeIncreaseTest,
+    ::testing::Values(
+        TowerRangeIncreaseCase{"TwoWaterOnHighGround", {{0, 1}, {-1, 0}}, {}, true, 3, 3},
+        TowerRangeIncreaseCase{
+            "TwoWaterOnHighGroundLongerChain", {{0, 1}, {-1, 0}}, {}, true, 5, 3},
+        TowerRangeIncreaseCase{"TwoWaterOnHighGroundShortChain", {{0, 1}, {-1, 0}}, {}, true, 2, 2},
+        TowerRangeIncreaseCase{"TwoWaterOnHighGroundChainOfOne", {{0, 1}, {-1, 0}}, {}, true, 1, 1},
+        TowerRangeIncreaseCase{"FourWater", {{0, 1}, {1, 0}, {0, -1}, {-1, 0}}, {}, false, 5, 4},
+        TowerRangeIncreaseCase{"HighGroundAlone", {}, {}, true, 3, 1},
+        TowerRangeIncreaseCase{"NothingBeside", {}, {}, false, 3, 0},
+        TowerRangeIncreaseCase{"DiagonalWaterCountsNot", {{1, 1}, {-1, -1}}, {}, false, 3, 0},
+        TowerRangeIncreaseCase{"BuildingIsNotWater", {{0, -1}}, {{0, 1}, {1, 0}}, false, 3, 1}),
+    [](const ::testing::TestParamInfo<TowerRangeIncreaseCase>& a_Info) {
+        return a_Info.param.m_Name;
+    });
+
+// Dragging the tower shows the grown range; putting it down hides it again.
+TEST_F(TowerTest, RangeIncreaseShowsItsRangeWhileMoved) {
+    PlainIsland();
+    Range& small = RangeTemplate({{1, 0}});
+    Range& big = RangeTemplate({{1, 0}, {2, 0}});
+    small.m_RangeUpgrade = &big;
+    SetTowerStats(TowerType::Arrow, 1.0f, 1.0f, m_Shot, small);
+    TowerTemplate& towerTemplate = TowerTemplateOf(
+        TowerTemplate::Class::TileTowerAdjacentRangeIncrease, TowerType::Arrow, small);
+    const Tile& water = Template(Tile::Class::TileWater, "Water");
+    towerTemplate.m_AdjacentTileType = &water;
+    Place(water, kTowerCell + GridPosition{0, 1});
+    TileTowerProjectile& tower = PlaceTowerOf(towerTemplate);
+    EXPECT_FALSE(tower.GetRange()->m_IsRangeDisplayShown);
+    tower.OnMoved();
+    EXPECT_EQ(tower.m_CurrentRange, &big);
+    EXPECT_TRUE(tower.GetRange()->m_IsRangeDisplayShown);
+    tower.OnPlaced(false);
+    EXPECT_FALSE(tower.GetRange()->m_IsRangeDisplayShown);
+}
 
 }  // namespace

@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "combat/CombatFixture.h"
 #include "combat/EnemyClasses.h"
 #include "combat/WaveManager.h"
+#include "combat/WaveRunHooks.h"
 #include "core/GameManager.h"
+#include "core/ResourceListener.h"
+#include "core/ResourceManager.h"
+#include "core/RunServices.h"
 #include "core/StatsManager.h"
 #include "platform/Clock.h"
 
@@ -24,6 +30,10 @@ struct EnemyDebuffCase {
     std::function<void(Enemy&)> m_Setup = {};
     std::function<void(EnemyDebuffTest&, Enemy&)> m_Check = {};
 };
+
+void PrintTo(const EnemyDebuffCase& a_Case, std::ostream* a_Out) {
+    *a_Out << a_Case.m_Name;
+}
 
 class EnemyDebuffTest : public CombatTest, public ::testing::WithParamInterface<EnemyDebuffCase> {
 public:
@@ -290,5 +300,245 @@ INSTANTIATE_TEST_SUITE_P(Cases, EnemyDebuffTest, ::testing::ValuesIn(kEnemyDebuf
                          [](const ::testing::TestParamInfo<EnemyDebuffCase>& a_Info) {
                              return a_Info.param.m_Name;
                          });
+
+// ---- Walking, blinking, phasing, arriving ----
+
+// A straight road of a_Length cells along x, its crystal on (0, 0), so enemies walk toward -x.
+class EnemyWalkTest : public CombatTest {
+protected:
+    Path& Lane(int a_Length) {
+        Build({std::string_view(kRoad, static_cast<std::size_t>(a_Length) * 3)});
+        return AddLane({0, 0}, {1, 0});
+    }
+    static float DistanceSquared(platform::Vec3 a_A, platform::Vec3 a_B) {
+        const platform::Vec3 d = a_A - a_B;
+        return d.x * d.x + d.y * d.y + d.z * d.z;
+    }
+
+    static constexpr const char* kRoad = "────────────";
+};
+
+TEST_F(EnemyWalkTest, WalksTheRoutePointsInOrderAndCostsLivesAtTheCrystal) {
+    Path& lane = Lane(4);
+    lane.m_PathPoints = {{3.0f, 0.1f, 0.0f}, {3.0f, 0.1f, 1.0f}, {1.0f, 0.1f, 1.0f}};
+    Stats& stats = StatsManager::Instance().m_Stats;
+    stats.m_EnemyDamageToCrystal = 3;
+    // A death here would drop a coin; an arrival must not.
+    stats.m_CoinDropChance = 1.0f;
+    CombatModifierHooks& hooks = RecordModifiers();
+    GameManager::Instance().m_Score.emplace();
+    Enemy& enemy = Spawn(EnemyTemplate(), lane, 0.0f);
+
+    for (int point = 0; point < 3; ++point) {
+        SCOPED_TRACE(point);
+        ASSERT_TRUE(StepUntil([&] { return enemy.m_PathPointIndex > point; }, 500));
+        EXPECT_EQ(enemy.m_PathPointIndex, point + 1);
+        EXPECT_LT(DistanceSquared(enemy.GetPosition(),
+                                  lane.m_PathPoints[static_cast<std::size_t>(point)]),
+                  Enemy::kArrivalDistanceSquared);
+        EXPECT_EQ(Lives(), 10);
+    }
+    Steps(1);
+    EXPECT_EQ(LivingEnemies(), 0u);
+    EXPECT_EQ(Lives(), 7);
+    EXPECT_EQ(lane.m_CrystalHitCount, 1);
+    EXPECT_EQ(hooks.m_LivesLostFromEnemies, 1);
+    EXPECT_EQ(hooks.m_Killed, 0);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(GameManager::Instance().m_Score->m_EnemiesKilled, 0);
+}
+
+TEST_F(EnemyWalkTest, AnInvincibleRunLosesNothingToArrivals) {
+    Path& lane = Lane(3);
+    StatsManager::Instance().m_Stats.m_InvincibleForWaves = 1;
+    CombatModifierHooks& hooks = RecordModifiers();
+    Spawn(EnemyTemplate(), lane);
+    ASSERT_TRUE(StepUntil([&] { return LivingEnemies() == 0; }));
+    EXPECT_EQ(Lives(), 10);
+    EXPECT_EQ(lane.m_CrystalHitCount, 0);
+    EXPECT_EQ(hooks.m_LivesLostFromEnemies, 0);
+    EXPECT_EQ(hooks.m_Killed, 0);
+}
+
+TEST_F(EnemyWalkTest, ARouteWithoutPointsArrivesAtOnce) {
+    Path& lane = Lane(3);
+    lane.m_PathPoints.clear();
+    Spawn(EnemyTemplate(), lane);
+    Steps(1);
+    EXPECT_EQ(LivingEnemies(), 0u);
+    EXPECT_EQ(Lives(), 9);
+}
+
+struct EnemyWalkSpeedCase {
+    const char* m_Name;
+    float m_BaseWalkSpeed;
+    float m_GameSpeed;
+};
+
+// A step far longer than the arrival radius must still end on the point, not circle it.
+TEST_F(EnemyWalkTest, FastEnemiesUnderFastForwardStillArrive) {
+    const std::vector<EnemyWalkSpeedCase> cases{
+        {"walking", 1.0f, 1.0f},
+        {"top speed in fast forward", 4.0f, 1.5f},
+        {"a set base speed above the top", 9.0f, 1.5f},
+    };
+    Path& lane = Lane(4);
+    // Odd distances, so no step lands on a point by chance.
+    lane.m_PathPoints = {{2.93f, 0.1f, 0.0f}, {2.93f, 0.1f, 1.37f}, {0.11f, 0.1f, 1.37f}};
+    for (const EnemyWalkSpeedCase& test : cases) {
+        SCOPED_TRACE(test.m_Name);
+        platform::Clock::Get().SetGameSpeed(test.m_GameSpeed);
+        const int lives = Lives();
+        Enemy& enemy = Spawn(EnemyTemplate(), lane);
+        enemy.ChangeBaseWalkSpeed(test.m_BaseWalkSpeed);
+        // About 5.5 units of road, plus one still step per point.
+        const float perStep = test.m_BaseWalkSpeed * platform::Clock::kFixedStep * test.m_GameSpeed;
+        const int enough = static_cast<int>(5.5f / perStep) + 10;
+        EXPECT_TRUE(StepUntil([&] { return LivingEnemies() == 0; }, enough));
+        EXPECT_EQ(Lives(), lives - 1);
+    }
+}
+
+TEST_F(EnemyWalkTest, FastForwardWalksOneAndAHalfTimesAsFarPerSecond) {
+    Path& lane = Lane(3);
+    lane.m_PathPoints = {{-100.0f, 0.1f, 0.0f}};
+    for (const float speed : {1.0f, 1.5f}) {
+        SCOPED_TRACE(speed);
+        platform::Clock::Get().SetGameSpeed(speed);
+        Enemy& enemy = Spawn(EnemyTemplate(), lane);
+        const float start = enemy.GetPosition().x;
+        Steps(50);
+        EXPECT_NEAR(start - enemy.GetPosition().x, speed, 1e-4f);
+    }
+}
+
+// The hit effect's cool-down is for the eye: fast forward or a held combat clock leave it alone.
+TEST_F(EnemyWalkTest, TheHitEffectCoolsDownOnFrameTime) {
+    Path& lane = Lane(3);
+    lane.m_PathPoints = {{-100.0f, 0.1f, 0.0f}};
+    Enemy& enemyTemplate = EnemyTemplate();
+    enemyTemplate.m_HealthMax = 100.0f;
+    for (const float speed : {0.0f, 1.5f}) {
+        SCOPED_TRACE(speed);
+        platform::Clock::Get().SetGameSpeed(speed);
+        Enemy& enemy = Spawn(enemyTemplate, lane);
+        enemy.TakeDamage(1.0f);
+        EXPECT_TRUE(enemy.m_HasHitEffectRoutine);
+        Steps(8);
+        EXPECT_TRUE(enemy.m_HasHitEffectRoutine);
+        Steps(2);
+        EXPECT_FALSE(enemy.m_HasHitEffectRoutine);
+    }
+}
+
+TEST_F(EnemyWalkTest, BlinkSkipsOnePointAheadEveryCooldown) {
+    Path& lane = Lane(6);
+    Enemy& blinkTemplate = EnemyTemplate(Enemy::Class::EnemyBlink);
+    blinkTemplate.m_BaseWalkSpeed = 0.05f;
+    Enemy& blink = Spawn(blinkTemplate, lane);
+    ASSERT_TRUE(StepUntil([&] { return blink.m_PathPointIndex == 1; }));
+    // Slow as it is, it walks no point in 5 seconds: standing on one means it blinked there.
+    for (int skip = 1; skip <= 2; ++skip) {
+        SCOPED_TRACE(skip);
+        const int index = blink.m_PathPointIndex;
+        const platform::Vec3 next = lane.m_PathPoints[static_cast<std::size_t>(index + 1)];
+        int steps = 0;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                ++steps;
+                return blink.GetPosition() == next;
+            },
+            400));
+        EXPECT_NEAR(static_cast<float>(steps) * platform::Clock::kFixedStep, 5.0f, 0.1f);
+        EXPECT_EQ(blink.m_PathPointIndex, index + 1);
+        // It walks on from the point it landed on.
+        Steps(1);
+        EXPECT_EQ(blink.m_PathPointIndex, index + 2);
+    }
+}
+
+TEST_F(EnemyWalkTest, BlinkDoesNotSkipTheLastPoint) {
+    Path& lane = Lane(2);
+    Enemy& blinkTemplate = EnemyTemplate(Enemy::Class::EnemyBlink);
+    blinkTemplate.m_BaseWalkSpeed = 0.05f;
+    Enemy& blink = Spawn(blinkTemplate, lane);
+    ASSERT_TRUE(StepUntil([&] { return blink.m_PathPointIndex == 1; }));
+    Steps(300);
+    ASSERT_EQ(LivingEnemies(), 1u);
+    EXPECT_EQ(blink.m_PathPointIndex, 1);
+    EXPECT_GT(DistanceSquared(blink.GetPosition(), lane.m_PathPoints[1]), 0.1f);
+}
+
+TEST_F(EnemyWalkTest, APhasingEnemyIsUnseenForItsPhasingTime) {
+    Build({"────", "...."});
+    Path& lane = AddLane({0, 1}, {1, 0});
+    const Range& range = DiamondRange(2);
+    SetTowerStats(TowerType::Arrow, 0.0f, 1000.0f, ProjectileTemplate(), range);
+    TileTower& tower = PlaceTower(
+        TowerTemplateOf(TowerTemplate::Class::TileTowerProjectile, TowerType::Arrow, range),
+        {2, 0});
+    BeginWave();
+    Enemy& phasingTemplate = EnemyTemplate(Enemy::Class::EnemyPhasing);
+    phasingTemplate.m_BaseWalkSpeed = 0.05f;
+    Enemy& plainTemplate = EnemyTemplate();
+    plainTemplate.m_BaseWalkSpeed = 0.05f;
+    const platform::Handle<Enemy> phasing(&Spawn(phasingTemplate, lane));
+    const platform::Handle<Enemy> plain(&Spawn(plainTemplate, lane));
+    const auto listed = [&](const platform::Handle<Enemy>& a_Enemy) {
+        const std::vector<platform::Handle<Enemy>>& targets = tower.GetRange()->m_TargetsInRange;
+        return std::find(targets.begin(), targets.end(), a_Enemy) != targets.end();
+    };
+    ASSERT_NE(tower.GetRange(), nullptr);
+
+    Steps(2);
+    EXPECT_TRUE(listed(plain));
+    EXPECT_FALSE(listed(phasing));
+    Steps(70);
+    EXPECT_FALSE(listed(phasing));
+    Steps(10);
+    EXPECT_TRUE(listed(phasing));
+}
+
+// Game over in the middle of an arrival: the run's owner clears every enemy at once.
+class EnemyGameOverCounter : public ResourceListener {
+public:
+    void OnGameOver() override { ++m_GameOvers; }
+    int m_GameOvers = 0;
+};
+
+TEST_F(EnemyWalkTest, TheLastLifeEndsTheRunOnceAndTheArrivalFinishesSafely) {
+    Path& lane = Lane(3);
+    lane.m_PathPoints.clear();
+    RunServices::Get().m_Waves = std::make_shared<WaveRunHooks>();
+    GameManager& game = GameManager::Instance();
+    game.m_Score.emplace();
+    game.StartListeningToResources();
+    EnemyGameOverCounter counter;
+    counter.StartListeningToResources();
+    CombatModifierHooks& hooks = RecordModifiers();
+    ResourceManager::Instance().SetResource(Resource::Lives, 1);
+    DescriptionDebuff& poison = DebuffTemplate();
+    poison.m_Duration = 5.0f;
+    poison.m_HasTick = true;
+    poison.m_DamagePerTick = 1.0f;
+    Enemy& enemyTemplate = EnemyTemplate();
+    Enemy& first = Spawn(enemyTemplate, lane);
+    ApplyDebuff(poison, first);
+    Spawn(enemyTemplate, lane);
+
+    Steps(1);
+    EXPECT_EQ(Lives(), 0);
+    EXPECT_EQ(counter.m_GameOvers, 1);
+    EXPECT_EQ(LivingEnemies(), 0u);
+    EXPECT_FALSE(WaveManager::Instance().GetIsWaveInProgress());
+    EXPECT_EQ(hooks.m_LivesLostFromEnemies, 1);
+    EXPECT_EQ(hooks.m_Killed, 0);
+    EXPECT_EQ(game.m_Score->m_LivesLost, 1);
+    EXPECT_EQ(game.m_Score->m_EnemiesKilled, 0);
+    Steps(5);
+    EXPECT_EQ(counter.m_GameOvers, 1);
+    EXPECT_TRUE(m_Warnings.empty()) << m_Warnings.front();
+    counter.StopListeningToResources();
+}
 
 }  // namespace

@@ -6,6 +6,8 @@ packages=(
     build-essential cmake ninja-build pkg-config
     nlohmann-json3-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-dejavu-core
+    xvfb xauth
 )
 if [ "${1:-}" = "--window" ]; then
     shift

@@ -1,0 +1,410 @@
+#include "app/GameApp.h"
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "app/Gl.h"
+#include "combat/TileTower.h"
+#include "core/GameManager.h"
+#include "core/GameSetup.h"
+#include "core/LoadingScreen.h"
+#include "core/RunServices.h"
+#include "generation/GenerationManager.h"
+#include "grid/GridManager.h"
+#include "platform/Clock.h"
+#include "platform/Scene.h"
+#include "presentation/ViewManager.h"
+
+namespace {
+
+constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr float kFontSize = 18.0f;
+
+}  // namespace
+
+GameApp::GameApp(Settings a_Settings) : m_Settings(std::move(a_Settings)) {
+    m_Camera.m_ScreenWidth = m_Settings.m_Width;
+    m_Camera.m_ScreenHeight = m_Settings.m_Height;
+}
+
+GameApp::~GameApp() {
+    RunServices::Get().m_Input = std::make_shared<GameInputHooks>();
+    if (m_ImGuiStarted) {
+        m_Renderer.Destroy();
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    if (m_Context) {
+        SDL_GL_DeleteContext(m_Context);
+    }
+    if (m_Window) {
+        SDL_DestroyWindow(m_Window);
+    }
+    SDL_Quit();
+}
+
+bool GameApp::Start() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "The window cannot open: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN;
+    if (m_Settings.m_FullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    m_Window = SDL_CreateWindow("Shoreguard", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                m_Settings.m_Width, m_Settings.m_Height, flags);
+    if (!m_Window) {
+        std::fprintf(stderr, "The window cannot open: %s\n", SDL_GetError());
+        return false;
+    }
+    m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context) {
+        std::fprintf(stderr, "OpenGL 3.3 is not available: %s\n", SDL_GetError());
+        return false;
+    }
+    SDL_GL_MakeCurrent(m_Window, m_Context);
+    // Scripted runs step frames as fast as they draw; a player gets vsync when there is one.
+    SDL_GL_SetSwapInterval(m_Settings.m_FixedFrameTime > 0.0f ? 0 : 1);
+    SDL_GL_GetDrawableSize(m_Window, &m_Camera.m_ScreenWidth, &m_Camera.m_ScreenHeight);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    if (std::filesystem::exists(kFontPath)) {
+        io.Fonts->AddFontFromFileTTF(kFontPath, kFontSize);
+    }
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().FrameRounding = 4.0f;
+    ImGui::GetStyle().WindowRounding = 6.0f;
+    ImGui_ImplSDL2_InitForOpenGL(m_Window, m_Context);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    m_ImGuiStarted = true;
+    if (!m_Renderer.Create()) {
+        return false;
+    }
+
+    const GameSetup::ContentProblems problems =
+        GameSetup::LoadGameContent(GameSetup::GetDefaultContentFolder());
+    if (problems.m_Count > 0) {
+        std::fprintf(stderr, "%zu content problem(s), the first: %s\n", problems.m_Count,
+                     problems.m_First.c_str());
+    }
+    m_Input = std::make_shared<AppInput>(m_Camera);
+    RunServices::Get().m_Input = m_Input;
+    if (m_Settings.m_Seed != 0) {
+        GenerationManager& generation = GenerationManager::Instance();
+        generation.m_ForceSeed = true;
+        generation.SetSeed(m_Settings.m_Seed);
+    }
+    platform::Scene::Get().Create<LoadingScreen>("LoadingScreen").Start();
+    return true;
+}
+
+int GameApp::Run() {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point last = Clock::now();
+    double reportTime = 0.0;
+    double worst = 0.0;
+    double total = 0.0;
+    int reportFrames = 0;
+    while (!m_Quit) {
+        const Clock::time_point now = Clock::now();
+        const double elapsed = std::chrono::duration<double>(now - last).count();
+        last = now;
+        const float frameTime = m_Settings.m_FixedFrameTime > 0.0f ? m_Settings.m_FixedFrameTime
+                                                                   : static_cast<float>(elapsed);
+        const Clock::time_point begin = Clock::now();
+        if (!RunFrame(frameTime)) {
+            break;
+        }
+        const double spent = std::chrono::duration<double>(Clock::now() - begin).count();
+        if (m_Settings.m_ReportFrameTimes) {
+            worst = std::max(worst, spent);
+            total += spent;
+            ++reportFrames;
+            reportTime += spent;
+            if (reportFrames == 60) {
+                std::printf("frames %d: mean %.2f ms, worst %.2f ms\n", m_Frame,
+                            1000.0 * total / reportFrames, 1000.0 * worst);
+                worst = total = 0.0;
+                reportFrames = 0;
+            }
+        }
+        if (m_Settings.m_MaxFrames > 0 && m_Frame >= m_Settings.m_MaxFrames) {
+            break;
+        }
+    }
+    if (m_ScriptStep < m_Settings.m_Script.size()) {
+        std::fprintf(stderr, "The script stopped at its line %d\n",
+                     m_Settings.m_Script[m_ScriptStep].m_Line);
+        return kScriptUnfinishedExitCode;
+    }
+    return m_BlankScreenshots ? kBlankScreenshotExitCode : 0;
+}
+
+bool GameApp::RunFrame(float a_FrameTime) {
+    PointerFrame pointer;
+    ApplyScript(pointer);
+    PollEvents(pointer);
+    if (m_Quit) {
+        return false;
+    }
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    // The pointer as the game saw it, scripted or real: the backend may not track an unfocused
+    // window.
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = {m_PointerX, m_PointerY};
+    io.MouseDown[0] = m_PointerDown;
+    ImGui::NewFrame();
+    m_Ui.Draw(m_Camera);
+    pointer.m_IsOverUi = io.WantCaptureMouse || m_Ui.IsPopupOpen();
+    pointer.m_KeysBlocked = io.WantTextInput || m_Ui.IsPopupOpen();
+    ImGui::Render();
+
+    m_Input->Update(pointer);
+    platform::Clock::Get().Advance(a_FrameTime);
+    if (GridManager::HasInstance()) {
+        const GridManager& grid = GridManager::Instance();
+        const bool hasIsland = grid.m_GroundBoundsMin.x <= grid.m_GroundBoundsMax.x;
+        if (hasIsland && !m_WasFramed) {
+            m_Camera.Frame(grid.m_GroundBoundsMin, grid.m_GroundBoundsMax);
+            m_WasFramed = true;
+        } else if (!hasIsland) {
+            m_WasFramed = false;
+        }
+    }
+
+    glViewport(0, 0, m_Camera.m_ScreenWidth, m_Camera.m_ScreenHeight);
+    glClearColor(0.10f, 0.22f, 0.36f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (ViewManager::HasInstance() &&
+        ViewManager::Instance().GetScreen() == ViewManager::Screen::InGame) {
+        m_Renderer.Draw(m_Camera, GetHighlightedTower());
+    }
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    ++m_Frame;
+    if (std::find(m_Settings.m_ScreenshotFrames.begin(), m_Settings.m_ScreenshotFrames.end(),
+                  m_Frame) != m_Settings.m_ScreenshotFrames.end()) {
+        SaveScreenshot(m_Frame);
+    }
+    SDL_GL_SwapWindow(m_Window);
+    return true;
+}
+
+void GameApp::PollEvents(PointerFrame& a_Frame) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        switch (event.type) {
+            case SDL_QUIT:
+                m_Quit = true;
+                break;
+            case SDL_MOUSEMOTION:
+                m_PointerX = static_cast<float>(event.motion.x);
+                m_PointerY = static_cast<float>(event.motion.y);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    m_PointerX = static_cast<float>(event.button.x);
+                    m_PointerY = static_cast<float>(event.button.y);
+                    m_PointerDown = true;
+                    a_Frame.m_WasPressed = true;
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    m_PointerDown = false;
+                    a_Frame.m_WasReleased = true;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat != 0) {
+                    break;
+                }
+                switch (event.key.keysym.sym) {
+                    case SDLK_r:
+                        a_Frame.m_RotatePressed = true;
+                        break;
+                    case SDLK_s:
+                        a_Frame.m_SkipPressed = true;
+                        break;
+                    case SDLK_SPACE:
+                        a_Frame.m_StartWavePressed = true;
+                        break;
+                    case SDLK_f:
+                        a_Frame.m_FastForwardPressed = true;
+                        break;
+                    case SDLK_ESCAPE:
+                        a_Frame.m_OptionsPressed = true;
+                        break;
+                    default:
+                        break;
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    SDL_GL_GetDrawableSize(m_Window, &m_Camera.m_ScreenWidth,
+                                           &m_Camera.m_ScreenHeight);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    a_Frame.m_X = m_PointerX;
+    a_Frame.m_Y = m_PointerY;
+    a_Frame.m_IsDown = m_PointerDown;
+}
+
+void GameApp::PushPointer(float a_X, float a_Y, bool a_Down, bool a_Changed) {
+    SDL_Event event{};
+    if (a_Changed) {
+        event.type = a_Down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.state = a_Down ? SDL_PRESSED : SDL_RELEASED;
+        event.button.x = static_cast<Sint32>(a_X);
+        event.button.y = static_cast<Sint32>(a_Y);
+        event.button.windowID = SDL_GetWindowID(m_Window);
+    } else {
+        event.type = SDL_MOUSEMOTION;
+        event.motion.x = static_cast<Sint32>(a_X);
+        event.motion.y = static_cast<Sint32>(a_Y);
+        event.motion.windowID = SDL_GetWindowID(m_Window);
+    }
+    SDL_PushEvent(&event);
+}
+
+// Each action becomes the events a person's mouse and keys would send, one step per frame, so
+// the game sees the hover before the press and the press before the release.
+void GameApp::ApplyScript(PointerFrame& /*a_Frame*/) {
+    if (m_ScriptWait > 0) {
+        --m_ScriptWait;
+        return;
+    }
+    if (m_ScriptStep >= m_Settings.m_Script.size()) {
+        return;
+    }
+    const ScriptedAction& action = m_Settings.m_Script[m_ScriptStep];
+    if (m_ClickRetries == 0) {
+        std::printf("frame %d: script line %d\n", m_Frame, action.m_Line);
+    }
+    const auto cellPoint = [this](int a_X, int a_Y) {
+        const std::optional<platform::Vec3> at =
+            m_Camera.WorldToScreen(GridManager::GridToWorldPosition({a_X, a_Y}));
+        return at ? *at : platform::Vec3{};
+    };
+    switch (action.m_Kind) {
+        case ScriptedAction::Kind::Wait:
+            m_ScriptWait = action.m_Frames;
+            break;
+        case ScriptedAction::Kind::Click: {
+            const auto found = m_Ui.GetButtons().find(action.m_Label);
+            if (found == m_Ui.GetButtons().end()) {
+                // Not drawn yet (a fade, a screen still coming): the step waits for it.
+                if (++m_ClickRetries % 600 == 0) {
+                    std::fprintf(stderr, "script line %d: still no button \"%s\" on screen\n",
+                                 action.m_Line, action.m_Label.c_str());
+                }
+                return;
+            }
+            m_ClickRetries = 0;
+            const UiScreens::Rect& rect = found->second;
+            const float x = (rect.m_MinX + rect.m_MaxX) * 0.5f;
+            const float y = (rect.m_MinY + rect.m_MaxY) * 0.5f;
+            PushPointer(x, y, false, false);
+            PushPointer(x, y, true, true);
+            // The release comes two frames later: hover, press, release.
+            m_Settings.m_Script.insert(
+                m_Settings.m_Script.begin() + static_cast<std::ptrdiff_t>(m_ScriptStep) + 1,
+                {ScriptedAction::Kind::Release, 0, {}, 0, 0, SDLK_UNKNOWN, action.m_Line});
+            m_ScriptWait = 1;
+            break;
+        }
+        case ScriptedAction::Kind::PressCell: {
+            const platform::Vec3 at = cellPoint(action.m_X, action.m_Y);
+            PushPointer(at.x, at.y, false, false);
+            PushPointer(at.x, at.y, true, true);
+            m_ScriptWait = 1;
+            break;
+        }
+        case ScriptedAction::Kind::MoveToCell: {
+            const platform::Vec3 at = cellPoint(action.m_X, action.m_Y);
+            PushPointer(at.x, at.y, false, false);
+            m_ScriptWait = 1;
+            break;
+        }
+        case ScriptedAction::Kind::Release:
+            PushPointer(m_PointerX, m_PointerY, false, true);
+            m_ScriptWait = 1;
+            break;
+        case ScriptedAction::Kind::Key: {
+            SDL_Event event{};
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.sym = action.m_Key;
+            event.key.windowID = SDL_GetWindowID(m_Window);
+            SDL_PushEvent(&event);
+            event.type = SDL_KEYUP;
+            SDL_PushEvent(&event);
+            m_ScriptWait = 1;
+            break;
+        }
+    }
+    ++m_ScriptStep;
+}
+
+void GameApp::SaveScreenshot(int a_Frame) {
+    const int width = m_Camera.m_ScreenWidth;
+    const int height = m_Camera.m_ScreenHeight;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    const std::string path =
+        m_Settings.m_ScreenshotFolder + "/frame-" + std::to_string(a_Frame) + ".png";
+    // OpenGL rows run bottom-up.
+    stbi_flip_vertically_on_write(1);
+    if (!stbi_write_png(path.c_str(), width, height, 3, pixels.data(), width * 3)) {
+        std::fprintf(stderr, "The screenshot %s could not be written\n", path.c_str());
+        return;
+    }
+    std::printf("screenshot %s\n", path.c_str());
+    // A picture of one colour means nothing was drawn.
+    bool varied = false;
+    for (std::size_t i = 3; i < pixels.size() && !varied; i += 3) {
+        varied = pixels[i] != pixels[0] || pixels[i + 1] != pixels[1] || pixels[i + 2] != pixels[2];
+    }
+    if (!varied) {
+        std::fprintf(stderr, "The screenshot %s is blank\n", path.c_str());
+        m_BlankScreenshots = true;
+    }
+}
+
+const TileTower* GameApp::GetHighlightedTower() const {
+    if (!GameManager::HasInstance()) {
+        return nullptr;
+    }
+    if (const auto* selected =
+            dynamic_cast<const TileTower*>(GameManager::Instance().m_SelectedObject.Get())) {
+        return selected;
+    }
+    if (const std::optional<GridPosition> cell = m_Input->GetHoveredCell();
+        cell && GridManager::HasInstance()) {
+        return dynamic_cast<const TileTower*>(GridManager::Instance().GetTileByPosition(*cell));
+    }
+    return nullptr;
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppInput.h"
+#include "app/IslandRenderer.h"
+#include "app/UiScreens.h"
+#include "app/ViewCamera.h"
+
+// A step of the scripted player of the screenshot tool: the same mouse and keys a person uses.
+struct ScriptedAction {
+    enum class Kind { Wait, Click, PressCell, MoveToCell, Release, Key };
+    Kind m_Kind = Kind::Wait;
+    int m_Frames = 0;
+    std::string m_Label;
+    int m_X = 0;
+    int m_Y = 0;
+    SDL_Keycode m_Key = SDLK_UNKNOWN;
+    int m_Line = 0;
+};
+
+// The desktop game: a window with the island drawn in OpenGL and the menus and HUD in Dear ImGui
+// over it. It only draws the game's logical state and feeds it input.
+class GameApp {
+public:
+    static constexpr int kBlankScreenshotExitCode = 3;
+    static constexpr int kScriptUnfinishedExitCode = 4;
+
+    struct Settings {
+        int m_Width = 1280;
+        int m_Height = 720;
+        bool m_FullScreen = false;
+        // Scripted runs step every frame by exactly this long, so they play the same every time.
+        float m_FixedFrameTime = 0.0f;
+        // Frames to run before closing on its own; 0 runs until the player quits.
+        int m_MaxFrames = 0;
+        // Run seed for scripted runs (0: the game picks one).
+        int m_Seed = 0;
+        std::vector<ScriptedAction> m_Script;
+        std::vector<int> m_ScreenshotFrames;
+        std::string m_ScreenshotFolder;
+        // Prints a line per second with the mean and worst frame time.
+        bool m_ReportFrameTimes = false;
+    };
+
+    explicit GameApp(Settings a_Settings);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Opens the window and starts the game; false (with the reason on stderr) when it cannot.
+    bool Start();
+    // Runs until the player closes the window or the frame budget is spent. The exit code.
+    int Run();
+
+private:
+    bool RunFrame(float a_FrameTime);
+    void PollEvents(PointerFrame& a_Frame);
+    void ApplyScript(PointerFrame& a_Frame);
+    void PushPointer(float a_X, float a_Y, bool a_Down, bool a_Changed);
+    void SaveScreenshot(int a_Frame);
+    const TileTower* GetHighlightedTower() const;
+
+    Settings m_Settings;
+    SDL_Window* m_Window = nullptr;
+    SDL_GLContext m_Context = nullptr;
+    bool m_ImGuiStarted = false;
+    ViewCamera m_Camera;
+    IslandRenderer m_Renderer;
+    UiScreens m_Ui;
+    std::shared_ptr<AppInput> m_Input;
+    bool m_Quit = false;
+    int m_Frame = 0;
+    std::size_t m_ScriptStep = 0;
+    int m_ScriptWait = 0;
+    int m_ClickRetries = 0;
+    float m_PointerX = 0.0f;
+    float m_PointerY = 0.0f;
+    bool m_PointerDown = false;
+    bool m_WasFramed = false;
+    bool m_BlankScreenshots = false;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/Gl.h"
+#include "app/Meshes.h"
+#include "app/RenderMath.h"
+
+class ViewCamera;
+class Tile;
+class TileTower;
+
+// Draws the island as it stands: sea, ground, roads, buildings, crystals, slots, pickups, traps,
+// the group being placed, enemies with their health, projectiles in flight and the range of the
+// tower the player points at. Every kind has its own shape, not only its own colour.
+class IslandRenderer {
+public:
+    bool Create();
+    void Destroy();
+
+    // a_HighlightedTower: the tower whose range is shown (hovered or selected), or null.
+    void Draw(const ViewCamera& a_Camera, const TileTower* a_HighlightedTower);
+
+private:
+    struct Colour {
+        float r, g, b, a;
+    };
+
+    void DrawShape(MeshShape a_Shape, platform::Vec3 a_Position, platform::Vec3 a_Scale,
+                   Colour a_Colour, float a_YawRadians = 0.0f);
+    void DrawGround();
+    void DrawTile(const Tile& a_Tile, float a_Lift, const Colour* a_Tint);
+    void DrawRoad(const Tile& a_Tile, platform::Vec3 a_Base, Colour a_Colour);
+    void DrawHeldGroup();
+    void DrawMarkers();
+    void DrawEnemies();
+    void DrawProjectiles();
+    void DrawRange(const TileTower& a_Tower);
+
+    Meshes m_Meshes;
+    GLuint m_Program = 0;
+    GLint m_ViewProjectionLocation = -1;
+    GLint m_ModelLocation = -1;
+    GLint m_ColourLocation = -1;
+};

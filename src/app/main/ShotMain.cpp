@@ -1,0 +1,44 @@
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/GameApp.h"
+#include "app/ShotScript.h"
+#include "platform/DataFolder.h"
+
+// The game in a window played by a script, saving what the window shows at given frames.
+int main(int a_Argc, char** a_Argv) {
+    CLI::App cli("Plays the game in its window from a script and saves screenshots.");
+    int seed = 1;
+    std::string script;
+    std::vector<int> frames;
+    std::string folder = ".";
+    cli.add_option("--seed", seed, "Run seed")->capture_default_str();
+    cli.add_option("--script", script, "Player actions, one per line");
+    cli.add_option("--screenshot-at", frames, "Frames to save, e.g. 120,480")->delimiter(',');
+    cli.add_option("--screenshot-dir", folder, "Where the PNG files go")->capture_default_str();
+    CLI11_PARSE(cli, a_Argc, a_Argv);
+
+    GameApp::Settings settings;
+    settings.m_FixedFrameTime = 1.0f / 60.0f;
+    settings.m_Seed = seed;
+    settings.m_ScreenshotFrames = frames;
+    settings.m_ScreenshotFolder = folder;
+    settings.m_MaxFrames = frames.empty() ? 120 : *std::max_element(frames.begin(), frames.end());
+    if (!script.empty()) {
+        std::string error;
+        if (!ReadShotScript(script, settings.m_Script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    std::filesystem::create_directories(folder);
+    // The player's own saves are never touched.
+    const platform::ScopedDataFolder dataFolder;
+    GameApp app(std::move(settings));
+    if (!app.Start()) {
+        return 1;
+    }
+    return app.Run();
+}

@@ -1,0 +1,53 @@
+#include "presentation/RichText.h"
+
+#include <charconv>
+
+namespace {
+
+// The icons the texts use, by their sprite number.
+std::string_view IconWord(int a_Sprite) {
+    switch (a_Sprite) {
+        case 0:
+            return "Lives ";
+        case 1:
+            return "Coins ";
+        case 2:
+            return "Wave ";
+        case 3:
+            return "Bridges ";
+        case 5:
+            return "Mana ";
+        case 8:
+            return "Bombs ";
+        case 9:
+            return "Blueprints ";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+std::string RichText::ToPlainText(std::string_view a_Text) {
+    std::string plain;
+    std::size_t at = 0;
+    while (at < a_Text.size()) {
+        const std::size_t open = a_Text.find('<', at);
+        const std::size_t close = open == std::string_view::npos ? open : a_Text.find('>', open);
+        if (close == std::string_view::npos) {
+            plain.append(a_Text.substr(at));
+            break;
+        }
+        plain.append(a_Text.substr(at, open - at));
+        const std::string_view tag = a_Text.substr(open + 1, close - open - 1);
+        constexpr std::string_view kSprite = "sprite=";
+        if (tag.substr(0, kSprite.size()) == kSprite) {
+            int sprite = -1;
+            const std::string_view number = tag.substr(kSprite.size());
+            std::from_chars(number.data(), number.data() + number.size(), sprite);
+            plain.append(IconWord(sprite));
+        }
+        at = close + 1;
+    }
+    return plain;
+}

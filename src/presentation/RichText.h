@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The game's texts carry inline markup for icons and sizes ("<sprite=1>12", "<size=85%>").
+// Front ends without icon fonts show the plain form: icons as short words, other tags dropped.
+namespace RichText {
+
+std::string ToPlainText(std::string_view a_Text);
+
+}  // namespace RichText

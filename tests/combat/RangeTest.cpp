@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/CombatFixture.h"
+#include "combat/CombatLayers.h"
 #include "combat/WaveManager.h"
 #include "platform/Scene.h"
 
@@ -313,6 +314,42 @@ TEST_F(RangeTest, MovingATowerMovesItsVolumes) {
     Enemy& enemy = RangeTestStandingEnemy(5, {2, 5});
     Steps(1);
     EXPECT_EQ(Listed(tower), std::vector<Enemy*>{&enemy});
+}
+
+// A replaced range starts empty and learns who is already inside from the next physics pass.
+TEST_F(RangeTest, NewRangeLearnsTheEnemiesAlreadyInside) {
+    TileTower& tower = RangeTower({{1, 0}}, Range::Class::Range);
+    Enemy& inside = RangeTestStandingEnemy(5, {4, 3});
+    RangeTestStandingEnemy(5, {5, 3});
+    Steps(1);
+    ASSERT_EQ(Listed(tower), std::vector<Enemy*>{&inside});
+    tower.CreateRange(&RangeTemplate({{1, 0}, {0, 1}}, Range::Class::Range));
+    EXPECT_TRUE(Listed(tower).empty());
+    Steps(1);
+    EXPECT_EQ(Listed(tower), std::vector<Enemy*>{&inside});
+}
+
+// Only enemies count, whatever else has a volume where the range is.
+TEST_F(RangeTest, VolumesOfOtherObjectsAreIgnored) {
+    TileTower& tower = RangeTower({{1, 0}}, Range::Class::Range);
+    platform::Object& stranger = platform::Scene::Get().Create<platform::Object>("Stranger");
+    stranger.SetPosition(GridManager::GridToWorldPosition({4, 3}));
+    platform::OverlapWorld::Get().AddVolume(stranger, {}, CombatLayers::kEnemy);
+    Projectile& shot = platform::Scene::Get().Create<Projectile>("Shot");
+    shot.SetPosition(GridManager::GridToWorldPosition({4, 3}));
+    shot.AddTriggerVolume({0.5f, 0.5f, 0.5f});
+    Steps(1);
+    EXPECT_TRUE(tower.GetRange()->m_TargetsInRange.empty());
+}
+
+// The preview marks the covered cells that hold roads, of any road kind.
+TEST_F(RangeTest, PreviewMarksCoveredRoads) {
+    TileTower& tower = RangeTower({{1, 0}, {2, 0}, {0, 1}, {0, -1}}, Range::Class::Range);
+    PlaceRoad("─", {4, 3});
+    Place(RoadTemplate("─", Tile::Class::TilePathBridge), {5, 3});
+    Place(Template(Tile::Class::Tile, "Building"), {3, 4});
+    tower.RefreshRangePreviews();
+    EXPECT_EQ(tower.GetRange()->m_RoadPreviews, (std::vector<bool>{true, true, false, false}));
 }
 
 TEST_F(RangeTest, RangeWithoutVolumesContainsNothing) {

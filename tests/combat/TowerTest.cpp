@@ -79,8 +79,7 @@ protected:
                                float a_Cooldown, int a_Targets = 1) {
         const Range& range = RangeTemplate({{1, 0}, {0, 1}});
         SetTowerStats(a_Type, a_Damage, a_Cooldown, m_Shot, range, a_Targets);
-        m_TowerTemplate = &TowerTemplateOf(a_Class, a_Type, range);
-        return PlaceTowerOf(*m_TowerTemplate);
+        return PlaceTowerOf(TowerTemplateOf(a_Class, a_Type, range));
     }
 
     TileTowerProjectile& PlaceTowerOf(const TowerTemplate& a_Template,
@@ -104,11 +103,11 @@ protected:
     }
 
     // The steps (counted from 1) in which the tower fired, over a_Steps steps.
-    static std::vector<int> ShotSteps(const TileTowerProjectile& a_Tower, int a_Steps) {
+    std::vector<int> ShotSteps(const TileTowerProjectile& a_Tower, int a_Steps) {
         std::vector<int> steps;
         for (int step = 1; step <= a_Steps; ++step) {
             const int before = a_Tower.m_MuzzleFlashes;
-            Clock().RunFrames(1);
+            Steps(1);
             for (int shot = before; shot < a_Tower.m_MuzzleFlashes; ++shot) {
                 steps.push_back(step);
             }
@@ -116,10 +115,7 @@ protected:
         return steps;
     }
 
-    static platform::Clock& Clock() { return platform::Clock::Get(); }
-
     Projectile& m_Shot = ProjectileTemplate();
-    const TowerTemplate* m_TowerTemplate = nullptr;
 };
 
 struct TowerBoosterCase {
@@ -266,7 +262,7 @@ TEST_P(TowerCooldownTest, FiresOncePerCooldownOfCombatClock) {
         tower.RegisterBuff(Booster(true, 0.0f, 0.5f));
     }
     TowerTestStandingEnemy(kTowerCell + GridPosition{1, 0});
-    Clock().SetGameSpeed(test.m_GameSpeed);
+    platform::Clock::Get().SetGameSpeed(test.m_GameSpeed);
     BeginWave();
 
     const int period = TowerTestStepsBetweenShots(1.0f, tower.GetAttackSpeed(), test.m_GameSpeed);
@@ -339,6 +335,7 @@ TEST_P(TowerTargetsTest, OneShotPerTargetInOneAttack) {
     for (const Projectile* shot : TowerTestShots()) {
         targets.push_back(shot->m_Target.Get());
         EXPECT_FLOAT_EQ(shot->m_Damage, 6.0f);
+        EXPECT_EQ(shot->m_OwningTower.Get(), &tower);
     }
     std::sort(targets.begin(), targets.end());
     std::vector<Enemy*> expected(enemies.begin(), enemies.begin() + test.m_Shots);
@@ -355,6 +352,25 @@ INSTANTIATE_TEST_SUITE_P(Counts, TowerTargetsTest,
                          [](const ::testing::TestParamInfo<TowerTargetsCase>& a_Info) {
                              return a_Info.param.m_Name;
                          });
+
+// Targets per attack and the projectile are read at wave start; changes come with the next wave.
+TEST_F(TowerTest, TargetsAndProjectileAreFixedForTheWave) {
+    TileTowerProjectile& tower =
+        Tower(TowerTemplate::Class::TileTowerProjectile, TowerType::Arrow, 4.0f, 1.0f);
+    TowerTestStandingEnemy(kTowerCell + GridPosition{1, 0});
+    TowerTestStandingEnemy(kTowerCell + GridPosition{0, 1});
+    BeginWave();
+    StatsManager::Instance().GetTowerStatsByTowerType(TowerType::Arrow)->m_NumAttackTargets = 2;
+    const Projectile& bolt = ProjectileTemplate(Projectile::Class::ProjectileHoming, "Bolt");
+    tower.RegisterBuff(Booster(true, 0.0f, 0.0f, &bolt));
+    Steps(2);
+    ASSERT_EQ(TowerTestShots().size(), 1u);
+    EXPECT_EQ(TowerTestShots().front()->GetName(), m_Shot.GetName());
+
+    BeginWave();
+    EXPECT_EQ(tower.m_CalculatedNumAttackTargets, 2);
+    EXPECT_EQ(tower.m_ProjectileTemplate, &bolt);
+}
 
 class TowerAmmoTest : public TowerTest {
 protected:

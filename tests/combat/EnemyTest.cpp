@@ -27,6 +27,7 @@ struct EnemyDebuffCase {
     Enemy::Class m_Class = Enemy::Class::Enemy;
     float m_Health = 10.0f;
     float m_CoinDropRoll = 1.0f;
+    float m_GameSpeed = 1.0f;
     std::function<void(Enemy&)> m_Setup = {};
     std::function<void(EnemyDebuffTest&, Enemy&)> m_Check = {};
 };
@@ -88,6 +89,7 @@ TEST_P(EnemyDebuffTest, Behaves) {
     if (test.m_Setup) {
         test.m_Setup(enemyTemplate);
     }
+    platform::Clock::Get().SetGameSpeed(test.m_GameSpeed);
     Enemy& enemy = Spawn(enemyTemplate, *m_Lane, test.m_CoinDropRoll);
     test.m_Check(*this, enemy);
     EXPECT_TRUE(m_Warnings.empty()) << m_Warnings.front();
@@ -258,6 +260,24 @@ const std::vector<EnemyDebuffCase> kEnemyDebuffCases = {
              a_Test.Steps(1000);
              EXPECT_NEAR(a_Enemy.m_CurrentWalkSpeed, 2.0f, 1e-5f);
              EXPECT_EQ(static_cast<EnemySpeedup&>(a_Enemy).m_NumSpeedUpsCounter, 10);
+         }},
+    {.m_Name = "FastForwardRunsDebuffsAndHealingOneAndAHalfTimesAsFast",
+     .m_Class = Enemy::Class::EnemyHealing,
+     .m_Health = 100.0f,
+     .m_GameSpeed = 1.5f,
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             a_Enemy.TakeDamage(50.0f);
+             a_Test.Hit(a_Test.MakeDebuff(3.0f, -0.5f), a_Enemy);
+             // 3 seconds of combat clock in 2 engine seconds, 5 in 3.33.
+             a_Test.Steps(98);
+             EXPECT_EQ(a_Enemy.m_Debuffs.size(), 1u);
+             a_Test.Steps(4);
+             EXPECT_EQ(a_Enemy.m_Debuffs.size(), 0u);
+             a_Test.Steps(62);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 50.0f);
+             a_Test.Steps(6);
+             EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 60.0f);
          }},
     {.m_Name = "AddHealthPercentageKeepsTheHealthRatio",
      .m_Check =

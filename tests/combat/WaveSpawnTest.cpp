@@ -10,7 +10,9 @@
 #include "core/GameFlowManager.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
+#include "core/RunServices.h"
 #include "core/StatsManager.h"
+#include "grid/TilePath.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -193,6 +195,51 @@ TEST_F(WaveSpawnTest, AnEnemySpawnedFromAnotherGoesOnFromItsPoint) {
     Steps(5);
     EXPECT_NEAR(spawned.GetPosition().x, walker.GetPosition().x, 1e-4f);
     EXPECT_EQ(spawned.m_PathPointIndex, walker.m_PathPointIndex);
+}
+
+TEST_F(WaveSpawnTest, ASpawnStandsOverTheLanesFirstTileAndWalksToPointZero) {
+    TilePath& first = *m_First->GetPathTiles().front();
+    first.m_HeightOffset = 0.5f;
+    Enemy& enemy = Spawn(*m_Crawler, *m_First, 0.42f);
+    EXPECT_EQ(enemy.GetPosition(), (first.GetPosition() + platform::Vec3{0.0f, 0.6f, 0.0f}));
+    EXPECT_EQ(enemy.m_PathPointIndex, 0);
+    EXPECT_EQ(enemy.m_PathPoints, m_First->m_PathPoints);
+    EXPECT_FLOAT_EQ(enemy.m_CoinDropRoll, 0.42f);
+    EXPECT_TRUE(enemy.m_IsActive);
+    EXPECT_EQ(enemy.GetColour(), (platform::Colour{0.0f, 0.0f, 0.0f, 0.0f}));
+}
+
+// A challenge that splits a dying enemy in two: the new one is listed, the dead one is gone.
+class WaveSpawnSplittingHooks : public CombatModifierHooks {
+public:
+    void OnChallengesEnemyKilled(Enemy& a_Enemy) override {
+        CombatModifierHooks::OnChallengesEnemyKilled(a_Enemy);
+        if (Path* lane = a_Enemy.m_Path.Get()) {
+            m_Split = &WaveManager::Instance().CreateEnemyFromEnemy({m_Template, "Split", 1.0f},
+                                                                    *lane, a_Enemy);
+        }
+    }
+    const Enemy* m_Template = nullptr;
+    Enemy* m_Split = nullptr;
+};
+
+TEST_F(WaveSpawnTest, AKillHandlerMaySpawnFromTheDyingEnemy) {
+    auto hooks = std::make_shared<WaveSpawnSplittingHooks>();
+    hooks->m_Template = &EnemyTemplate(Enemy::Class::Enemy, "Split");
+    RunServices::Get().m_Modifiers = hooks;
+    m_Crawler->m_BaseWalkSpeed = 1.0f;
+    Enemy& dying = Spawn(*m_Crawler, *m_First);
+    ASSERT_TRUE(StepUntil([&] { return dying.m_PathPointIndex == 2; }));
+    const platform::Vec3 where = dying.GetPosition();
+    dying.TakeDamage(1000.0f);
+
+    ASSERT_NE(hooks->m_Split, nullptr);
+    const std::vector<Enemy*> enemies = Waves().GetEnemies();
+    EXPECT_EQ(enemies, std::vector<Enemy*>{hooks->m_Split});
+    EXPECT_EQ(hooks->m_Split->GetPosition(), where);
+    EXPECT_EQ(hooks->m_Split->m_PathPointIndex, 2);
+    EXPECT_EQ(hooks->m_Killed, 1);
+    EXPECT_EQ(hooks->m_Spawned, 2);
 }
 
 class WaveSpawnRecordingArtifact : public ArtifactHooks {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct RangeTargetingCase {
     // Best first; none for "nothing".
     std::optional<std::vector<std::string>> m_Expected;
 };
+
+// Failure messages name the case.
+void PrintTo(const RangeTargetingCase& a_Case, std::ostream* a_Out) {
+    *a_Out << a_Case.m_Name;
+}
 
 class RangeTargetingTest : public CombatTest,
                            public ::testing::WithParamInterface<RangeTargetingCase> {};
@@ -179,6 +185,11 @@ struct RangeCrossingCase {
     bool m_ListedAcrossBoth;
     bool m_ListedInSecondOnly;
 };
+
+// Failure messages name the case.
+void PrintTo(const RangeCrossingCase& a_Case, std::ostream* a_Out) {
+    *a_Out << a_Case.m_Name;
+}
 
 class RangeCrossingTest : public RangeTest,
                           public ::testing::WithParamInterface<RangeCrossingCase> {};
@@ -367,6 +378,11 @@ struct RangeClosestCase {
     GridPosition m_Asked;
     GridPosition m_Expected;
 };
+
+// Failure messages name the case.
+void PrintTo(const RangeClosestCase& a_Case, std::ostream* a_Out) {
+    *a_Out << a_Case.m_Name;
+}
 
 class RangeClosestTest : public CombatTest,
                          public ::testing::WithParamInterface<RangeClosestCase> {};

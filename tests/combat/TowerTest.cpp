@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,11 @@ struct TowerBoosterCase {
     float m_Expected;               // the total boost
 };
 
+// Failure messages name the case.
+void PrintTo(const TowerBoosterCase& a_Case, std::ostream* a_Out) {
+    *a_Out << a_Case.m_Name;
+}
+
 class TowerBoosterTest : public TowerTest,
                          public ::testing::WithParamInterface<TowerBoosterCase> {};
 
@@ -187,6 +193,11 @@ struct TowerOverrideCase {
     std::vector<int> m_Overrides;
     int m_Expected;  // -1 for the type's projectile
 };
+
+// Failure messages name the case.
+void PrintTo(const TowerOverrideCase& a_Case, std::ostream* a_Out) {
+    *a_Out << a_Case.m_Name;
+}
 
 class TowerOverrideTest : public TowerTest,
                           public ::testing::WithParamInterface<TowerOverrideCase> {};
@@ -248,6 +259,11 @@ struct TowerCooldownCase {
     int m_HalfBoosters;  // additive attack-speed boosters of 0.5
     float m_Seconds;     // engine seconds between shots, about
 };
+
+// Failure messages name the case.
+void PrintTo(const TowerCooldownCase& a_Case, std::ostream* a_Out) {
+    *a_Out << a_Case.m_Name;
+}
 
 class TowerCooldownTest : public TowerTest,
                           public ::testing::WithParamInterface<TowerCooldownCase> {};
@@ -313,6 +329,11 @@ struct TowerTargetsCase {
     int m_Enemies;  // inside the range
     int m_Shots;    // in the first attack
 };
+
+// Failure messages name the case.
+void PrintTo(const TowerTargetsCase& a_Case, std::ostream* a_Out) {
+    *a_Out << a_Case.m_Name;
+}
 
 class TowerTargetsTest : public TowerTest,
                          public ::testing::WithParamInterface<TowerTargetsCase> {};
@@ -463,6 +484,11 @@ struct TowerAdjacentPowerCase {
     int m_Boosts;
 };
 
+// Failure messages name the case.
+void PrintTo(const TowerAdjacentPowerCase& a_Case, std::ostream* a_Out) {
+    *a_Out << a_Case.m_Name;
+}
+
 class TowerAdjacentPowerTest : public TowerTest,
                                public ::testing::WithParamInterface<TowerAdjacentPowerCase> {};
 
@@ -543,6 +569,11 @@ struct TowerRangeIncreaseCase {
     int m_ChainLength;  // upgrades the type's range has
     int m_Upgrades;
 };
+
+// Failure messages name the case.
+void PrintTo(const TowerRangeIncreaseCase& a_Case, std::ostream* a_Out) {
+    *a_Out << a_Case.m_Name;
+}
 
 class TowerRangeIncreaseTest : public TowerTest,
                                public ::testing::WithParamInterface<TowerRangeIncreaseCase> {};

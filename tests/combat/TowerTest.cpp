@@ -481,6 +481,8 @@ struct TowerAdjacentPowerCase {
     // Which classes a connected group runs through, besides the counted buildings.
     bool m_WalkOwnClass;
     bool m_WalkRoads;
+    // Roads ('─') are counted instead of buildings.
+    bool m_CountRoads;
     int m_Boosts;
 };
 
@@ -494,7 +496,8 @@ class TowerAdjacentPowerTest : public TowerTest,
 
 // Counts the buildings ('B') by the tower on (2, 2): two beside it, one more on a diagonal, a
 // third in its group through the building above, and a fourth through the road on its right. The
-// tower 'T' and the road are other classes.
+// tower 'T', the road and the bridge road on its left are other classes; the bridge is a road of
+// a class derived from the plain road's.
 TEST_P(TowerAdjacentPowerTest, CountsTilesOfExactlyTheClass) {
     const TowerAdjacentPowerCase& test = GetParam();
     Build({
@@ -504,6 +507,7 @@ TEST_P(TowerAdjacentPowerTest, CountsTilesOfExactlyTheClass) {
         ".TB..",
         ".....",
     });
+    Place(RoadTemplate("─", Tile::Class::TilePathBridge), {1, 2});
     StatsManager::Instance().m_Stats.m_OrnateTowersIncludeDiagonals =
         test.m_OrnateIncludesDiagonals;
     const Range& range = RangeTemplate({{1, 0}});
@@ -511,7 +515,8 @@ TEST_P(TowerAdjacentPowerTest, CountsTilesOfExactlyTheClass) {
     TowerTemplate& towerTemplate =
         TowerTemplateOf(TowerTemplate::Class::TileTowerAdjacentPower, test.m_Type, range);
     const Tile& building = Template(Tile::Class::Tile, "Building");
-    towerTemplate.m_AdjacentTileType = &building;
+    const Tile& road = RoadTemplate("─");
+    towerTemplate.m_AdjacentTileType = test.m_CountRoads ? &road : &building;
     towerTemplate.m_AdjacentTileTypes = {&building};
     Tile ownClass("Own");
     ownClass.m_Class = Tile::Class::TileTower;
@@ -520,7 +525,7 @@ TEST_P(TowerAdjacentPowerTest, CountsTilesOfExactlyTheClass) {
         towerTemplate.m_AdjacentTileTypes.push_back(&ownClass);
     }
     if (test.m_WalkRoads) {
-        towerTemplate.m_AdjacentTileTypes.push_back(&RoadTemplate("─"));
+        towerTemplate.m_AdjacentTileTypes.push_back(&road);
     }
     towerTemplate.m_DamageBoostPerTile = 2.0f;
     towerTemplate.m_ConnectionType = test.m_Connection;
@@ -540,23 +545,26 @@ using Connection = TowerTemplate::ConnectionType;
 INSTANTIATE_TEST_SUITE_P(
     Neighbourhoods, TowerAdjacentPowerTest,
     ::testing::Values(TowerAdjacentPowerCase{"Adjacent", TowerType::Arrow, Connection::Adjacent,
-                                             false, true, false, 2},
+                                             false, true, false, false, 2},
                       TowerAdjacentPowerCase{"Surrounding", TowerType::Arrow,
-                                             Connection::Surrounding, false, true, false, 3},
+                                             Connection::Surrounding, false, true, false, false, 3},
+                      // Only the plain road counts, not the bridge beside it.
+                      TowerAdjacentPowerCase{"RoadsOfExactlyTheClass", TowerType::Arrow,
+                                             Connection::Adjacent, false, true, false, true, 1},
                       // Ornate towers follow the run's flag, whatever the template says.
                       TowerAdjacentPowerCase{"OrnateWithoutDiagonals", TowerType::Ornate,
-                                             Connection::Surrounding, false, true, false, 2},
+                                             Connection::Surrounding, false, true, false, false, 2},
                       TowerAdjacentPowerCase{"OrnateWithDiagonals", TowerType::Ornate,
-                                             Connection::Adjacent, true, true, false, 3},
+                                             Connection::Adjacent, true, true, false, false, 3},
                       TowerAdjacentPowerCase{"OrnateIgnoresConnected", TowerType::Ornate,
-                                             Connection::Connected, false, true, true, 2},
+                                             Connection::Connected, false, true, true, false, 2},
                       TowerAdjacentPowerCase{"Connected", TowerType::Arrow, Connection::Connected,
-                                             false, true, false, 3},
+                                             false, true, false, false, 3},
                       TowerAdjacentPowerCase{"ConnectedThroughRoads", TowerType::Arrow,
-                                             Connection::Connected, false, true, true, 4},
+                                             Connection::Connected, false, true, true, false, 4},
                       // The walk cannot leave a tower whose own class is not in the list.
                       TowerAdjacentPowerCase{"ConnectedWithoutOwnClass", TowerType::Arrow,
-                                             Connection::Connected, false, false, true, 0}),
+                                             Connection::Connected, false, false, true, false, 0}),
     [](const ::testing::TestParamInfo<TowerAdjacentPowerCase>& a_Info) {
         return a_Info.param.m_Name;
     });

@@ -279,6 +279,26 @@ const std::vector<EnemyDebuffCase> kEnemyDebuffCases = {
              a_Test.Steps(6);
              EXPECT_FLOAT_EQ(a_Enemy.m_HealthCurrent, 60.0f);
          }},
+    {.m_Name = "TheFirstColouredDebuffTintsTheEnemy",
+     .m_Check =
+         [](EnemyDebuffTest& a_Test, Enemy& a_Enemy) {
+             const platform::Colour red{1.0f, 0.0f, 0.0f, 1.0f};
+             const platform::Colour blue{0.0f, 0.0f, 1.0f, 1.0f};
+             DescriptionDebuff& burn = a_Test.MakeDebuff(1.0f);
+             burn.m_HasColor = true;
+             burn.m_DebuffColor = red;
+             DescriptionDebuff& frost = a_Test.MakeDebuff(2.0f);
+             frost.m_HasColor = true;
+             frost.m_DebuffColor = blue;
+             a_Test.Hit(a_Test.MakeDebuff(3.0f), a_Enemy);
+             a_Test.Hit(burn, a_Enemy);
+             a_Test.Hit(frost, a_Enemy);
+             EXPECT_EQ(a_Enemy.GetColour(), red);
+             a_Test.Steps(52);
+             EXPECT_EQ(a_Enemy.GetColour(), blue);
+             a_Test.Steps(50);
+             EXPECT_EQ(a_Enemy.GetColour(), (platform::Colour{0.0f, 0.0f, 0.0f, 0.0f}));
+         }},
     {.m_Name = "AddHealthPercentageKeepsTheHealthRatio",
      .m_Check =
          [](EnemyDebuffTest& /*a_Test*/, Enemy& a_Enemy) {
@@ -451,6 +471,39 @@ TEST_F(EnemyWalkTest, TheHitEffectCoolsDownOnFrameTime) {
     }
 }
 
+struct EnemyTurnCase {
+    const char* m_Name;
+    platform::Vec3 m_Direction;
+    bool m_FlipSprite;
+    bool m_IsFlipped;
+};
+
+// Turning at a point: mirrored exactly when the way on points left or away from the camera.
+TEST_F(EnemyWalkTest, TheSpriteTurnsTowardTheNextPoint) {
+    const std::vector<EnemyTurnCase> cases{
+        {"left", {-1.0f, 0.0f, 0.0f}, true, true},
+        {"right", {1.0f, 0.0f, 0.0f}, true, false},
+        {"away", {0.0f, 0.0f, 1.0f}, true, true},
+        {"toward the camera", {0.0f, 0.0f, -1.0f}, true, false},
+        {"right and away", {1.0f, 0.0f, 1.0f}, true, true},
+        {"left, but the sprite never turns", {-1.0f, 0.0f, 0.0f}, false, false},
+    };
+    Path& lane = Lane(3);
+    for (const EnemyTurnCase& test : cases) {
+        SCOPED_TRACE(test.m_Name);
+        Enemy& enemyTemplate = EnemyTemplate();
+        enemyTemplate.m_FlipSprite = test.m_FlipSprite;
+        lane.m_PathPoints.clear();
+        Enemy& enemy = Spawn(enemyTemplate, lane);
+        // Standing on its first point, it turns toward the second at the first step.
+        enemy.m_PathPoints = {enemy.GetPosition(), enemy.GetPosition() + test.m_Direction};
+        Steps(1);
+        ASSERT_EQ(enemy.m_PathPointIndex, 1);
+        EXPECT_EQ(enemy.m_IsSpriteFlipped, test.m_IsFlipped);
+        WaveManager::Instance().DestroyAllEnemies(false);
+    }
+}
+
 TEST_F(EnemyWalkTest, BlinkSkipsOnePointAheadEveryCooldown) {
     Path& lane = Lane(6);
     Enemy& blinkTemplate = EnemyTemplate(Enemy::Class::EnemyBlink);
@@ -545,6 +598,9 @@ TEST_F(EnemyWalkTest, TheLastLifeEndsTheRunOnceAndTheArrivalFinishesSafely) {
     Enemy& first = Spawn(enemyTemplate, lane);
     ApplyDebuff(poison, first);
     Spawn(enemyTemplate, lane);
+    // A wave is under way too: its spawning stops with the run.
+    lane.m_CurrentWavePreset.m_EnemyPresets.assign(3, EnemyPreset{&enemyTemplate, "Enemy", 1.0f});
+    WaveManager::Instance().CreateWave();
 
     Steps(1);
     EXPECT_EQ(Lives(), 0);
@@ -555,7 +611,9 @@ TEST_F(EnemyWalkTest, TheLastLifeEndsTheRunOnceAndTheArrivalFinishesSafely) {
     EXPECT_EQ(hooks.m_Killed, 0);
     EXPECT_EQ(game.m_Score->m_LivesLost, 1);
     EXPECT_EQ(game.m_Score->m_EnemiesKilled, 0);
-    Steps(5);
+    Steps(200);
+    EXPECT_EQ(LivingEnemies(), 0u);
+    EXPECT_EQ(hooks.m_Spawned, 2);
     EXPECT_EQ(counter.m_GameOvers, 1);
     EXPECT_TRUE(m_Warnings.empty()) << m_Warnings.front();
     counter.StopListeningToResources();

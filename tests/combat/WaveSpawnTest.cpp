@@ -141,6 +141,17 @@ TEST_F(WaveSpawnTest, CancelledSpawningSendsNothingMoreAndTellsNoKill) {
     EXPECT_EQ(m_Hooks->m_Killed, 0);
 }
 
+TEST_F(WaveSpawnTest, ClearingTheEnemiesWithoutCancellingLetsTheSpawningGoOn) {
+    SetPresets(*m_First, 3);
+    Waves().CreateWave();
+    Steps(1);
+    Waves().DestroyAllEnemies(false);
+    EXPECT_EQ(LivingEnemies(), 0u);
+    EXPECT_TRUE(Waves().GetIsWaveInProgress());
+    Steps(2 * kDelaySteps);
+    EXPECT_EQ(LivingEnemies(), 2u);
+}
+
 TEST_F(WaveSpawnTest, OnlyADeathTellsTheChallengesOfAKill) {
     Enemy& killed = Spawn(*m_Crawler, *m_First);
     killed.TakeDamage(1000.0f);

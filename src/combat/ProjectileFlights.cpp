@@ -219,9 +219,13 @@ void ProjectileBallista::SetAttackTarget(Enemy& a_Enemy) {
     m_Speed *= random.Range(0.8f, 1.2f);
     ProjectileCurving::SetAttackTarget(a_Enemy);
     m_TargetGridPosition = GridManager::WorldToGridPosition(a_Enemy.GetPosition());
+    // The horizontal part of a random unit vector: a bolt may land anywhere within 0.4 of the
+    // cell's middle, not only on a ring 0.4 out.
+    const float height = random.Range(-1.0f, 1.0f);
+    const float radius = 0.4f * std::sqrt(std::max(0.0f, 1.0f - height * height));
     const float angle = random.Range(0.0f, 6.2831853f);
     SetAttackPosition(GridManager::GridToWorldPosition(m_TargetGridPosition) +
-                      platform::Vec3{0.4f * std::cos(angle), 0.0f, 0.4f * std::sin(angle)});
+                      platform::Vec3{radius * std::cos(angle), 0.0f, radius * std::sin(angle)});
 }
 
 void ProjectileBallista::OnFixedStep(float a_CombatDelta) {

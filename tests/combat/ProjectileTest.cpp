@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <ostream>
@@ -567,6 +568,50 @@ INSTANTIATE_TEST_SUITE_P(
                       MortarCase{"FacingMinusX", 3, false, {{4, 5}, {6, 5}, {5, 5}}},
                       MortarCase{"TowerGoneInFlight", 1, true, {{5, 5}}}),
     ProjectileTestCaseName<MortarCase>);
+
+// A mortar shell leads a fast enemy onto the next road tile even where its tower does not reach.
+TEST_F(ProjectileTest, MortarShellLeadsAFastEnemyWithoutAskingTheRange) {
+    BuildLaneIsland();
+    TileTower& tower =
+        TowerAt(TowerTemplate::Class::TileTowerProjectile, {3, 1}, DiamondRange(1), 1);
+    ASSERT_FALSE(tower.GetRange()->IsPositionWithinRange({2, 0}));
+    Enemy& target = EnemyAt({3, 0}, 0.6f);
+    target.SetPathPointIndex(4);
+    Projectile& blastTemplate =
+        ProjectileTemplate(Projectile::Class::ProjectileCannonballExplosion, "Blast");
+    Projectile& shellTemplate = ProjectileTemplate(Projectile::Class::ProjectileMortar);
+    shellTemplate.m_ImpactProjectile = &blastTemplate;
+
+    auto& shell = FireFromTower<ProjectileMortar>(tower, shellTemplate, target);
+    const platform::Handle<Projectile> handle(&shell);
+    EXPECT_EQ(shell.m_TargetGridPosition, (GridPosition{2, 0}));
+    ASSERT_TRUE(StepUntil([&] { return !handle; }, 500));
+    EXPECT_EQ(BlastCells(), (std::vector<GridPosition>{{3, 0}, {1, 0}, {2, 0}}));
+    ExpectNoProjectileLeft();
+}
+
+// Bolts aimed at an enemy scatter over the disc of 0.4 around its cell, not just its rim, and fly
+// a little faster or slower than their template.
+TEST_F(ProjectileTest, BallistaBoltsScatterWithinTheirCell) {
+    BuildLaneIsland();
+    TileTower& tower = TowerAt(TowerTemplate::Class::TileTowerProjectile, {3, 1}, DiamondRange(1));
+    Enemy& target = EnemyAt({3, 0});
+    Projectile& boltTemplate = ProjectileTemplate(Projectile::Class::ProjectileBallista);
+    const Vec3 cell = GridManager::GridToWorldPosition({3, 0});
+    float nearest = 1.0f;
+    for (int i = 0; i < 200; ++i) {
+        auto& bolt = FireFromTower<ProjectileBallista>(tower, boltTemplate, target);
+        const Vec3 landing = bolt.m_TargetPosition;
+        EXPECT_FLOAT_EQ(landing.y, 0.0f);
+        const float offset = std::sqrt(ProjectileTestDistanceSquared(landing, cell));
+        EXPECT_LE(offset, 0.4f + 1e-5f);
+        nearest = std::min(nearest, offset);
+        EXPECT_GE(bolt.m_Speed, boltTemplate.m_Speed * 0.8f - 1e-4f);
+        EXPECT_LE(bolt.m_Speed, boltTemplate.m_Speed * 1.2f + 1e-4f);
+        platform::Scene::Get().Destroy(&bolt);
+    }
+    EXPECT_LT(nearest, 0.3f);
+}
 
 // --- Explosions ---
 

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sys/resource.h>
+
 #include "app/Gl.h"
 #include "combat/TileTower.h"
 #include "core/GameManager.h"
@@ -118,7 +120,6 @@ bool GameApp::Start() {
 int GameApp::Run() {
     using Clock = std::chrono::steady_clock;
     Clock::time_point last = Clock::now();
-    double reportTime = 0.0;
     double worst = 0.0;
     double total = 0.0;
     int reportFrames = 0;
@@ -128,19 +129,22 @@ int GameApp::Run() {
         last = now;
         const float frameTime = m_Settings.m_FixedFrameTime > 0.0f ? m_Settings.m_FixedFrameTime
                                                                    : static_cast<float>(elapsed);
+        if (m_Settings.m_OnFrame) {
+            m_Settings.m_OnFrame(m_Frame);
+        }
         const Clock::time_point begin = Clock::now();
         if (!RunFrame(frameTime)) {
             break;
         }
         const double spent = std::chrono::duration<double>(Clock::now() - begin).count();
         if (m_Settings.m_ReportFrameTimes) {
+            ReportStartUp();
             worst = std::max(worst, spent);
             total += spent;
-            ++reportFrames;
-            reportTime += spent;
-            if (reportFrames == 60) {
-                std::printf("frames %d: mean %.2f ms, worst %.2f ms\n", m_Frame,
-                            1000.0 * total / reportFrames, 1000.0 * worst);
+            if (++reportFrames == kReportFrames) {
+                std::printf("frames %d to %d: mean %.2f ms, worst %.2f ms\n",
+                            m_Frame - kReportFrames + 1, m_Frame, 1000.0 * total / reportFrames,
+                            1000.0 * worst);
                 worst = total = 0.0;
                 reportFrames = 0;
             }
@@ -149,12 +153,30 @@ int GameApp::Run() {
             break;
         }
     }
+    if (m_Settings.m_ReportFrameTimes) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    }
     if (m_ScriptStep < m_Settings.m_Script.size()) {
         std::fprintf(stderr, "The script stopped at its line %d\n",
                      m_Settings.m_Script[m_ScriptStep].m_Line);
         return kScriptUnfinishedExitCode;
     }
     return m_BlankScreenshots ? kBlankScreenshotExitCode : 0;
+}
+
+void GameApp::ReportStartUp() {
+    if (m_WasMenuReported || !ViewManager::HasInstance() ||
+        ViewManager::Instance().GetScreen() != ViewManager::Screen::MainMenu) {
+        return;
+    }
+    // The first frame that draws the menu; it then fades in from black.
+    m_WasMenuReported = true;
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - m_Settings.m_StartTime)
+            .count();
+    std::printf("main menu after %.1f ms (frame %d)\n", 1000.0 * seconds, m_Frame);
 }
 
 bool GameApp::RunFrame(float a_FrameTime) {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@ class GameApp {
 public:
     static constexpr int kBlankScreenshotExitCode = 3;
     static constexpr int kScriptUnfinishedExitCode = 4;
+    static constexpr int kReportFrames = 60;
 
     struct Settings {
         int m_Width = 1280;
@@ -43,8 +46,12 @@ public:
         std::vector<ScriptedAction> m_Script;
         std::vector<int> m_ScreenshotFrames;
         std::string m_ScreenshotFolder;
-        // Prints a line per second with the mean and worst frame time.
+        // Prints the time to the main menu, the mean and worst frame time of every second and
+        // the peak memory at the end.
         bool m_ReportFrameTimes = false;
+        std::chrono::steady_clock::time_point m_StartTime = std::chrono::steady_clock::now();
+        // Called before every frame with its number (a test tool's hook).
+        std::function<void(int)> m_OnFrame;
     };
 
     explicit GameApp(Settings a_Settings);
@@ -63,6 +70,7 @@ private:
     void ApplyScript(PointerFrame& a_Frame);
     void PushPointer(float a_X, float a_Y, bool a_Down, bool a_Changed);
     void SaveScreenshot(int a_Frame);
+    void ReportStartUp();
     const TileTower* GetHighlightedTower() const;
 
     Settings m_Settings;
@@ -83,4 +91,5 @@ private:
     bool m_PointerDown = false;
     bool m_WasFramed = false;
     bool m_BlankScreenshots = false;
+    bool m_WasMenuReported = false;
 };

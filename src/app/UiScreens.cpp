@@ -76,7 +76,17 @@ bool UiScreens::Button(const std::string& a_Label, float a_Width) {
 void UiScreens::Draw(const ViewCamera& a_Camera) {
     m_Buttons.clear();
     m_IsPopupOpen = false;
-    if (!ViewManager::HasInstance()) {
+    if (!ViewManager::HasInstance() || ViewManager::Instance().GetScreen() == Screen::None) {
+        // The start-up logo, while the game loads.
+        const ImGuiViewport* viewport = ImGui::GetMainViewport();
+        const char* kLogo = "SHOREGUARD";
+        const ImVec2 size = ImGui::CalcTextSize(kLogo);
+        ImGui::GetForegroundDrawList()->AddText(
+            nullptr, 48.0f,
+            {viewport->WorkPos.x + viewport->WorkSize.x * 0.5f - size.x * 1.35f,
+             viewport->WorkPos.y + viewport->WorkSize.y * 0.5f - 24.0f},
+            IM_COL32(235, 225, 200, 255), kLogo);
+        m_LastButtons.clear();
         return;
     }
     ViewManager& view = ViewManager::Instance();

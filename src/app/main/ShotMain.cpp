@@ -1,11 +1,45 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "app/GameApp.h"
 #include "app/ShotScript.h"
+#include "combat/Enemy.h"
+#include "combat/WaveManager.h"
+#include "content/ContentManager.h"
+#include "core/StatsManager.h"
+#include "grid/GridManager.h"
+#include "grid/Path.h"
 #include "platform/DataFolder.h"
+
+namespace {
+
+// Keeps a crowd walking the lanes, so frame times are measured with a full wave on screen. The
+// crowd cannot hurt the run: it is invincible meanwhile.
+void KeepCrowd(std::size_t a_Size) {
+    if (!GridManager::HasInstance() || !ContentManager::HasInstance()) {
+        return;
+    }
+    const std::vector<Path*> paths = GridManager::Instance().GetPaths();
+    const std::vector<const Enemy*>& enemies = ContentManager::Instance().m_EnemyTemplates;
+    if (paths.empty() || enemies.empty()) {
+        return;
+    }
+    StatsManager::Instance().m_Stats.m_InvincibleForWaves = 99;
+    WaveManager& waves = WaveManager::Instance();
+    // One a frame, so they come spread along the road.
+    if (waves.GetEnemies().size() < a_Size) {
+        const std::size_t index = waves.GetEnemies().size();
+        EnemyPreset preset;
+        preset.m_EnemyTemplate = enemies[index % enemies.size()];
+        Enemy& enemy = waves.CreateEnemy(preset, *paths[index % paths.size()], 0.0f);
+        enemy.m_HealthMax = enemy.m_HealthCurrent = 1.0e6f;
+    }
+}
+
+}  // namespace
 
 // The game in a window played by a script, saving what the window shows at given frames.
 int main(int a_Argc, char** a_Argv) {
@@ -14,10 +48,19 @@ int main(int a_Argc, char** a_Argv) {
     std::string script;
     std::vector<int> frames;
     std::string folder = ".";
+    bool report = false;
+    int crowd = 0;
     cli.add_option("--seed", seed, "Run seed")->capture_default_str();
     cli.add_option("--script", script, "Player actions, one per line");
     cli.add_option("--screenshot-at", frames, "Frames to save, e.g. 120,480")->delimiter(',');
     cli.add_option("--screenshot-dir", folder, "Where the PNG files go")->capture_default_str();
+    cli.add_flag("--report", report,
+                 "Print the time to the main menu, frame times every second and the peak memory");
+    cli.add_option("--crowd", crowd,
+                   "After the script, keep this many enemies walking the lanes (frame times with a "
+                   "full wave)");
+    int totalFrames = 0;
+    cli.add_option("--frames", totalFrames, "Frames to run in all (default: the last screenshot)");
     CLI11_PARSE(cli, a_Argc, a_Argv);
 
     GameApp::Settings settings;
@@ -25,7 +68,10 @@ int main(int a_Argc, char** a_Argv) {
     settings.m_Seed = seed;
     settings.m_ScreenshotFrames = frames;
     settings.m_ScreenshotFolder = folder;
-    settings.m_MaxFrames = frames.empty() ? 120 : *std::max_element(frames.begin(), frames.end());
+    settings.m_MaxFrames = totalFrames > 0  ? totalFrames
+                           : frames.empty() ? 120
+                                            : *std::max_element(frames.begin(), frames.end());
+    settings.m_ReportFrameTimes = report;
     if (!script.empty()) {
         std::string error;
         if (!ReadShotScript(script, settings.m_Script, error)) {
@@ -36,6 +82,9 @@ int main(int a_Argc, char** a_Argv) {
     std::filesystem::create_directories(folder);
     // The player's own saves are never touched.
     const platform::ScopedDataFolder dataFolder;
+    if (crowd > 0) {
+        settings.m_OnFrame = [crowd](int) { KeepCrowd(static_cast<std::size_t>(crowd)); };
+    }
     GameApp app(std::move(settings));
     if (!app.Start()) {
         return 1;

@@ -396,9 +396,11 @@ INSTANTIATE_TEST_SUITE_P(
 struct CannonLeadCase {
     std::string m_Name;
     float m_WalkSpeed = 0.0f;
-    // Offsets from the tower on (3, 1); the enemy stands on (3, 0), the next road tile is (2, 0).
+    // Offsets from the tower on (3, 1). On the lane the enemy stands on (3, 0) and the next road
+    // tile is (2, 0); (3, 2) is a road of no lane.
     std::vector<GridPosition> m_RangeCells;
     GridPosition m_Landing;
+    GridPosition m_EnemyCell{3, 0};
 
     friend void PrintTo(const CannonLeadCase& a_Case, std::ostream* a_Out) {
         *a_Out << a_Case.m_Name;
@@ -411,9 +413,10 @@ class ProjectileCannonLeadTest : public ProjectileTest,
 TEST_P(ProjectileCannonLeadTest, LandsATileAheadOfAFastEnemyWhileThatIsInRange) {
     const CannonLeadCase& lead = GetParam();
     BuildLaneIsland();
+    Build({"─"}, {3, 2});
     TileTower& cannon =
         TowerAt(TowerTemplate::Class::TileTowerCannon, {3, 1}, RangeTemplate(lead.m_RangeCells));
-    Enemy& target = EnemyAt({3, 0}, lead.m_WalkSpeed);
+    Enemy& target = EnemyAt(lead.m_EnemyCell, lead.m_WalkSpeed);
     target.SetPathPointIndex(4);
     Projectile& blastTemplate =
         ProjectileTemplate(Projectile::Class::ProjectileCannonballExplosion, "Blast");
@@ -434,7 +437,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CannonLeadCase{"SlowEnemyOwnCell", 0.4f, {{0, -1}, {-1, -1}}, {3, 0}},
                       CannonLeadCase{"HalfSpeedIsNotFast", 0.5f, {{0, -1}, {-1, -1}}, {3, 0}},
                       CannonLeadCase{"FastEnemyTileAhead", 0.6f, {{0, -1}, {-1, -1}}, {2, 0}},
-                      CannonLeadCase{"FastEnemyTileAheadOutOfRange", 0.6f, {{0, -1}}, {3, 0}}),
+                      CannonLeadCase{"FastEnemyTileAheadOutOfRange", 0.6f, {{0, -1}}, {3, 0}},
+                      CannonLeadCase{"FastEnemyOnARoadOfNoLane", 0.6f, {{0, 1}}, {3, 2}, {3, 2}}),
     ProjectileTestCaseName<CannonLeadCase>);
 
 struct CannonSplashCase {

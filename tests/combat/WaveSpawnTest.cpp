@@ -6,6 +6,7 @@
 
 #include "combat/CombatFixture.h"
 #include "combat/WaveManager.h"
+#include "combat/WaveRunHooks.h"
 #include "core/DescriptionGameModeEndless.h"
 #include "core/GameFlowManager.h"
 #include "core/GameManager.h"
@@ -251,6 +252,31 @@ TEST_F(WaveSpawnTest, AKillHandlerMaySpawnFromTheDyingEnemy) {
     EXPECT_EQ(hooks->m_Split->m_PathPointIndex, 2);
     EXPECT_EQ(hooks->m_Killed, 1);
     EXPECT_EQ(hooks->m_Spawned, 2);
+}
+
+TEST_F(WaveSpawnTest, AnEnemySpawnedFromOneAtTheCrystalWalksToTheLastPoint) {
+    Enemy& arriving = Spawn(*m_Crawler, *m_First);
+    arriving.m_PathPointIndex = static_cast<int>(m_First->m_PathPoints.size());
+    Enemy& spawned = Waves().CreateEnemyFromEnemy({m_Crawler, "Crawler", 1.0f}, *m_First, arriving);
+    EXPECT_EQ(spawned.m_PathPointIndex, static_cast<int>(m_First->m_PathTiles.size()) - 1);
+}
+
+// The turn loop reaches the waves only through its hooks.
+TEST_F(WaveSpawnTest, TheTurnLoopsHooksDriveTheWaves) {
+    WaveRunHooks hooks;
+    hooks.MultiplyWaveBudget(1.25f);
+    hooks.MultiplyWaveBudget(2.0f);
+    EXPECT_FLOAT_EQ(Waves().m_WaveBudgetMultiplier, 2.5f);
+    SetPresets(*m_First, 2);
+    hooks.CreateWave();
+    EXPECT_TRUE(hooks.GetIsWaveInProgress());
+    Steps(1);
+    hooks.DestroyAllEnemies(true);
+    EXPECT_FALSE(hooks.GetIsWaveInProgress());
+    Steps(2 * kDelaySteps);
+    EXPECT_EQ(LivingEnemies(), 0u);
+    hooks.Reset();
+    EXPECT_FLOAT_EQ(Waves().m_WaveBudgetMultiplier, 1.0f);
 }
 
 class WaveSpawnRecordingArtifact : public ArtifactHooks {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/GridManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/EngineTest.h"
 #include "presentation/CameraControl.h"
@@ -94,6 +95,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BoundsCase>& a_Info) {
         return std::string(a_Info.param.m_Name);
     });
+
+TEST_F(CameraControlTest, BoundsFollowTheIslandAsItGrows) {
+    m_Camera.m_FollowGroundBounds = true;
+    GridManager& grid = GridManager::Instance();
+    grid.CreateGround(std::vector<GridPosition>{{-2, -1}, {2, 1}}, false, false);
+    m_Camera.LateUpdate(0.1f);
+    ExpectNear(m_Camera.m_Bounds.m_Size, {8.0f, 4.0f, 6.0f});
+
+    grid.CreateGround(std::vector<GridPosition>{{12, 1}}, false, false);
+    m_Camera.LateUpdate(0.1f);
+    ExpectNear(m_Camera.m_Bounds.m_Size, {18.0f, 4.0f, 6.0f});
+    ExpectNear(m_Camera.m_Bounds.m_Centre, {5.0f, 0.0f, -5.0f});
+}
+
+TEST_F(CameraControlTest, TransitionMovesTheWholeViewAndSetsTheLimit) {
+    const CameraPose target{{1.0f, 0.0f, -3.0f}, 40.0f, 30.0f, 20.0f};
+    m_Camera.TransitionToCamera(target, true, false);
+    EXPECT_TRUE(m_Camera.m_IsAnimating);
+    m_Camera.LateUpdate(CameraControl::kTransitionSeconds * 0.5f);
+    EXPECT_GT(m_Camera.m_Pose.m_Pitch, 40.0f);
+    EXPECT_LT(m_Camera.m_Pose.m_Pitch, 55.0f);
+    m_Camera.LateUpdate(CameraControl::kTransitionSeconds * 0.5f);
+    EXPECT_FALSE(m_Camera.m_IsAnimating);
+    EXPECT_FALSE(m_Camera.m_LimitToBounds);
+    EXPECT_EQ(m_Camera.m_Pose.m_PanHandle, target.m_PanHandle);
+    EXPECT_EQ(m_Camera.m_Pose.m_FieldOfView, target.m_FieldOfView);
+
+    m_Camera.TransitionToCamera(CameraPose{}, false, true);
+    EXPECT_FALSE(m_Camera.m_IsAnimating);
+    EXPECT_TRUE(m_Camera.m_LimitToBounds);
+    EXPECT_EQ(m_Camera.m_Pose.m_Pitch, CameraPose{}.m_Pitch);
+}
 
 TEST_F(CameraControlTest, BoundsAreOffOnlyWhileLimitingIsOff) {
     m_Camera.CalculateCameraBounds({-2, -2}, {2, 2});

@@ -22,6 +22,7 @@
 #include "grid/GridManager.h"
 #include "platform/Clock.h"
 #include "platform/Scene.h"
+#include "presentation/GameViewController.h"
 #include "presentation/ViewManager.h"
 
 namespace {
@@ -32,8 +33,8 @@ constexpr float kFontSize = 18.0f;
 }  // namespace
 
 GameApp::GameApp(Settings a_Settings) : m_Settings(std::move(a_Settings)) {
-    m_Camera.m_ScreenWidth = m_Settings.m_Width;
-    m_Camera.m_ScreenHeight = m_Settings.m_Height;
+    m_ScreenWidth = m_Settings.m_Width;
+    m_ScreenHeight = m_Settings.m_Height;
 }
 
 GameApp::~GameApp() {
@@ -81,7 +82,7 @@ bool GameApp::Start() {
     SDL_GL_MakeCurrent(m_Window, m_Context);
     // Scripted runs step frames as fast as they draw; a player gets vsync when there is one.
     SDL_GL_SetSwapInterval(m_Settings.m_FixedFrameTime > 0.0f ? 0 : 1);
-    SDL_GL_GetDrawableSize(m_Window, &m_Camera.m_ScreenWidth, &m_Camera.m_ScreenHeight);
+    SDL_GL_GetDrawableSize(m_Window, &m_ScreenWidth, &m_ScreenHeight);
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -106,8 +107,8 @@ bool GameApp::Start() {
         std::fprintf(stderr, "%zu content problem(s), the first: %s\n", problems.m_Count,
                      problems.m_First.c_str());
     }
-    m_Input = std::make_shared<AppInput>(m_Camera);
-    RunServices::Get().m_Input = m_Input;
+    m_InputHooks = std::make_shared<InputGameHooks>(m_Input);
+    RunServices::Get().m_Input = m_InputHooks;
     if (m_Settings.m_Seed != 0) {
         GenerationManager& generation = GenerationManager::Instance();
         generation.m_ForceSeed = true;
@@ -180,12 +181,17 @@ void GameApp::ReportStartUp() {
 }
 
 bool GameApp::RunFrame(float a_FrameTime) {
-    PointerFrame pointer;
-    ApplyScript(pointer);
-    PollEvents(pointer);
+    ApplyScript();
+    RawInput input;
+    Shortcuts shortcuts;
+    PollEvents(input, shortcuts);
     if (m_Quit) {
         return false;
     }
+    m_CameraControl.m_ScreenWidth = static_cast<float>(m_ScreenWidth);
+    m_CameraControl.m_ScreenHeight = static_cast<float>(m_ScreenHeight);
+    m_Camera.m_View = m_CameraControl.GetCameraView();
+
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     // The pointer as the game saw it, scripted or real: the backend may not track an unfocused
@@ -195,24 +201,22 @@ bool GameApp::RunFrame(float a_FrameTime) {
     io.MouseDown[0] = m_PointerDown;
     ImGui::NewFrame();
     m_Ui.Draw(m_Camera);
-    pointer.m_IsOverUi = io.WantCaptureMouse || m_Ui.IsPopupOpen();
-    pointer.m_KeysBlocked = io.WantTextInput || m_Ui.IsPopupOpen();
     ImGui::Render();
 
-    m_Input->Update(pointer);
-    platform::Clock::Get().Advance(a_FrameTime);
-    if (GridManager::HasInstance()) {
-        const GridManager& grid = GridManager::Instance();
-        const bool hasIsland = grid.m_GroundBoundsMin.x <= grid.m_GroundBoundsMax.x;
-        if (hasIsland && !m_WasFramed) {
-            m_Camera.Frame(grid.m_GroundBoundsMin, grid.m_GroundBoundsMax);
-            m_WasFramed = true;
-        } else if (!hasIsland) {
-            m_WasFramed = false;
-        }
+    if (io.WantCaptureMouse) {
+        input.m_UiObject = &GetUiBlocker();
     }
+    m_Input.m_BlockAllGameInput = m_Ui.IsPopupOpen();
+    if (!io.WantTextInput && !m_Ui.IsPopupOpen()) {
+        ApplyShortcuts(shortcuts, input);
+    }
+    m_Input.Update(input, a_FrameTime);
+    platform::Clock::Get().Advance(a_FrameTime);
+    m_CameraControl.LateUpdate(a_FrameTime);
+    FollowIsland();
+    m_Camera.m_View = m_CameraControl.GetCameraView();
 
-    glViewport(0, 0, m_Camera.m_ScreenWidth, m_Camera.m_ScreenHeight);
+    glViewport(0, 0, m_ScreenWidth, m_ScreenHeight);
     glClearColor(0.10f, 0.22f, 0.36f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (ViewManager::HasInstance() &&
@@ -229,7 +233,57 @@ bool GameApp::RunFrame(float a_FrameTime) {
     return true;
 }
 
-void GameApp::PollEvents(PointerFrame& a_Frame) {
+void GameApp::FollowIsland() {
+    if (!GridManager::HasInstance()) {
+        m_WasIslandShown = false;
+        return;
+    }
+    const GridManager& grid = GridManager::Instance();
+    const bool hasIsland = grid.m_GroundBoundsMin.x <= grid.m_GroundBoundsMax.x;
+    if (hasIsland && !m_WasIslandShown) {
+        // A new island: the camera starts over its middle.
+        m_CameraControl.SnapToPoint(
+            {static_cast<float>(grid.m_GroundBoundsMin.x + grid.m_GroundBoundsMax.x) * 0.5f, 0.0f,
+             static_cast<float>(grid.m_GroundBoundsMin.y + grid.m_GroundBoundsMax.y) * 0.5f});
+    }
+    m_WasIslandShown = hasIsland;
+}
+
+platform::Object& GameApp::GetUiBlocker() {
+    if (platform::Object* blocker = m_UiBlocker.Get()) {
+        return *blocker;
+    }
+    platform::Object& blocker = platform::Scene::Get().Create<UiPanel>("UiPanel");
+    m_UiBlocker = &blocker;
+    return blocker;
+}
+
+void GameApp::ApplyShortcuts(const Shortcuts& a_Shortcuts, RawInput& a_Input) const {
+    if (a_Shortcuts.m_StartWave) {
+        a_Input.m_KeysPressed.push_back(GameKey::StartWave);
+    }
+    GameViewController* screen =
+        ViewManager::HasInstance() ? ViewManager::Instance().GetGameViewController() : nullptr;
+    if (!screen || !GameManager::HasInstance()) {
+        return;
+    }
+    if (a_Shortcuts.m_Rotate) {
+        if (TileGroup* held = GameManager::Instance().m_TileGroupToBePlaced.Get()) {
+            GridManager::Instance().RotateTileGroup(*held);
+        }
+    }
+    if (a_Shortcuts.m_Skip) {
+        screen->PressSkip();
+    }
+    if (a_Shortcuts.m_FastForward) {
+        screen->PressFastForward();
+    }
+    if (a_Shortcuts.m_Options) {
+        screen->PressEscape();
+    }
+}
+
+void GameApp::PollEvents(RawInput& a_Input, Shortcuts& a_Shortcuts) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         ImGui_ImplSDL2_ProcessEvent(&event);
@@ -246,14 +300,15 @@ void GameApp::PollEvents(PointerFrame& a_Frame) {
                     m_PointerX = static_cast<float>(event.button.x);
                     m_PointerY = static_cast<float>(event.button.y);
                     m_PointerDown = true;
-                    a_Frame.m_WasPressed = true;
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     m_PointerDown = false;
-                    a_Frame.m_WasReleased = true;
                 }
+                break;
+            case SDL_MOUSEWHEEL:
+                a_Input.m_WheelDelta += static_cast<float>(event.wheel.y);
                 break;
             case SDL_KEYDOWN:
                 if (event.key.repeat != 0) {
@@ -261,19 +316,19 @@ void GameApp::PollEvents(PointerFrame& a_Frame) {
                 }
                 switch (event.key.keysym.sym) {
                     case SDLK_r:
-                        a_Frame.m_RotatePressed = true;
+                        a_Shortcuts.m_Rotate = true;
                         break;
                     case SDLK_s:
-                        a_Frame.m_SkipPressed = true;
+                        a_Shortcuts.m_Skip = true;
                         break;
                     case SDLK_SPACE:
-                        a_Frame.m_StartWavePressed = true;
+                        a_Shortcuts.m_StartWave = true;
                         break;
                     case SDLK_f:
-                        a_Frame.m_FastForwardPressed = true;
+                        a_Shortcuts.m_FastForward = true;
                         break;
                     case SDLK_ESCAPE:
-                        a_Frame.m_OptionsPressed = true;
+                        a_Shortcuts.m_Options = true;
                         break;
                     default:
                         break;
@@ -281,17 +336,21 @@ void GameApp::PollEvents(PointerFrame& a_Frame) {
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                    SDL_GL_GetDrawableSize(m_Window, &m_Camera.m_ScreenWidth,
-                                           &m_Camera.m_ScreenHeight);
+                    SDL_GL_GetDrawableSize(m_Window, &m_ScreenWidth, &m_ScreenHeight);
                 }
                 break;
             default:
                 break;
         }
     }
-    a_Frame.m_X = m_PointerX;
-    a_Frame.m_Y = m_PointerY;
-    a_Frame.m_IsDown = m_PointerDown;
+    // The arrow keys pan the camera.
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    a_Input.m_HorizontalAxis =
+        static_cast<float>(keys[SDL_SCANCODE_RIGHT]) - static_cast<float>(keys[SDL_SCANCODE_LEFT]);
+    a_Input.m_VerticalAxis =
+        static_cast<float>(keys[SDL_SCANCODE_UP]) - static_cast<float>(keys[SDL_SCANCODE_DOWN]);
+    a_Input.m_Pointer = {m_PointerX, m_PointerY};
+    a_Input.m_ButtonDown = m_PointerDown;
 }
 
 void GameApp::PushPointer(float a_X, float a_Y, bool a_Down, bool a_Changed) {
@@ -314,9 +373,15 @@ void GameApp::PushPointer(float a_X, float a_Y, bool a_Down, bool a_Changed) {
 
 // Each action becomes the events a person's mouse and keys would send, one step per frame, so
 // the game sees the hover before the press and the press before the release.
-void GameApp::ApplyScript(PointerFrame& /*a_Frame*/) {
+void GameApp::ApplyScript() {
     if (m_ScriptWait > 0) {
         --m_ScriptWait;
+        return;
+    }
+    if (m_IsReleasePending) {
+        m_IsReleasePending = false;
+        PushPointer(m_PointerX, m_PointerY, false, true);
+        m_ScriptWait = 1;
         return;
     }
     if (m_ScriptStep >= m_Settings.m_Script.size()) {
@@ -351,10 +416,23 @@ void GameApp::ApplyScript(PointerFrame& /*a_Frame*/) {
             const float y = (rect.m_MinY + rect.m_MaxY) * 0.5f;
             PushPointer(x, y, false, false);
             PushPointer(x, y, true, true);
-            // The release comes two frames later: hover, press, release.
-            m_Settings.m_Script.insert(
-                m_Settings.m_Script.begin() + static_cast<std::ptrdiff_t>(m_ScriptStep) + 1,
-                {ScriptedAction::Kind::Release, 0, {}, 0, 0, SDLK_UNKNOWN, action.m_Line});
+            // The release comes two frames later: hover and press, hold, release.
+            m_IsReleasePending = true;
+            m_ScriptWait = 1;
+            break;
+        }
+        case ScriptedAction::Kind::PressHeldGroup: {
+            const TileGroup* held = GameManager::HasInstance()
+                                        ? GameManager::Instance().m_TileGroupToBePlaced.Get()
+                                        : nullptr;
+            if (!held) {
+                std::fprintf(stderr, "script line %d: no tile group is held\n", action.m_Line);
+                m_Quit = true;
+                return;
+            }
+            const platform::Vec3 at = cellPoint(held->m_Origin.x, held->m_Origin.y);
+            PushPointer(at.x, at.y, false, false);
+            PushPointer(at.x, at.y, true, true);
             m_ScriptWait = 1;
             break;
         }
@@ -391,8 +469,8 @@ void GameApp::ApplyScript(PointerFrame& /*a_Frame*/) {
 }
 
 void GameApp::SaveScreenshot(int a_Frame) {
-    const int width = m_Camera.m_ScreenWidth;
-    const int height = m_Camera.m_ScreenHeight;
+    const int width = m_ScreenWidth;
+    const int height = m_ScreenHeight;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
@@ -424,9 +502,5 @@ const TileTower* GameApp::GetHighlightedTower() const {
             dynamic_cast<const TileTower*>(GameManager::Instance().m_SelectedObject.Get())) {
         return selected;
     }
-    if (const std::optional<GridPosition> cell = m_Input->GetHoveredCell();
-        cell && GridManager::HasInstance()) {
-        return dynamic_cast<const TileTower*>(GridManager::Instance().GetTileByPosition(*cell));
-    }
-    return nullptr;
+    return dynamic_cast<const TileTower*>(m_Input.RaycastTile());
 }

@@ -8,14 +8,25 @@
 #include <string>
 #include <vector>
 
-#include "app/AppInput.h"
 #include "app/IslandRenderer.h"
 #include "app/UiScreens.h"
 #include "app/ViewCamera.h"
+#include "platform/Handle.h"
+#include "presentation/CameraControl.h"
+#include "presentation/InputGameHooks.h"
+#include "presentation/InputManager.h"
+
+// What the pointer is over when it is over a menu or a panel: it takes presses and does nothing,
+// so they never reach the island beneath.
+class UiPanel : public platform::Object, public InputManager::IListener {
+public:
+    PLATFORM_OBJECT(UiPanel)
+    using Object::Object;
+};
 
 // A step of the scripted player of the screenshot tool: the same mouse and keys a person uses.
 struct ScriptedAction {
-    enum class Kind { Wait, Click, PressCell, MoveToCell, Release, Key };
+    enum class Kind { Wait, Click, PressCell, PressHeldGroup, MoveToCell, Release, Key };
     Kind m_Kind = Kind::Wait;
     int m_Frames = 0;
     std::string m_Label;
@@ -65,9 +76,22 @@ public:
     int Run();
 
 private:
+    // The window's keys that are the player's shortcuts, this frame.
+    struct Shortcuts {
+        bool m_Rotate = false;
+        bool m_Skip = false;
+        bool m_StartWave = false;
+        bool m_FastForward = false;
+        bool m_Options = false;
+    };
+
     bool RunFrame(float a_FrameTime);
-    void PollEvents(PointerFrame& a_Frame);
-    void ApplyScript(PointerFrame& a_Frame);
+    void PollEvents(RawInput& a_Input, Shortcuts& a_Shortcuts);
+    void ApplyShortcuts(const Shortcuts& a_Shortcuts, RawInput& a_Input) const;
+    void ApplyScript();
+    platform::Object& GetUiBlocker();
+    // Puts the camera over a new island.
+    void FollowIsland();
     void PushPointer(float a_X, float a_Y, bool a_Down, bool a_Changed);
     void SaveScreenshot(int a_Frame);
     void ReportStartUp();
@@ -78,18 +102,26 @@ private:
     SDL_GLContext m_Context = nullptr;
     bool m_ImGuiStarted = false;
     ViewCamera m_Camera;
+    CameraControl m_CameraControl;
+    InputManager m_Input{m_CameraControl};
+    std::shared_ptr<InputGameHooks> m_InputHooks;
+    // Stands for the menus and panels under the pointer, so the island does not take presses
+    // meant for them.
+    platform::Handle<platform::Object> m_UiBlocker;
     IslandRenderer m_Renderer;
     UiScreens m_Ui;
-    std::shared_ptr<AppInput> m_Input;
+    int m_ScreenWidth = 1280;
+    int m_ScreenHeight = 720;
     bool m_Quit = false;
     int m_Frame = 0;
     std::size_t m_ScriptStep = 0;
     int m_ScriptWait = 0;
     int m_ClickRetries = 0;
+    bool m_IsReleasePending = false;
     float m_PointerX = 0.0f;
     float m_PointerY = 0.0f;
     bool m_PointerDown = false;
-    bool m_WasFramed = false;
+    bool m_WasIslandShown = false;
     bool m_BlankScreenshots = false;
     bool m_WasMenuReported = false;
 };

@@ -122,7 +122,7 @@ void IslandRenderer::Draw(const ViewCamera& a_Camera, const TileTower* a_Highlig
     glUniformMatrix4fv(m_ViewProjectionLocation, 1, GL_FALSE, viewProjection.m);
 
     // The sea around the island.
-    DrawShape(MeshShape::Cube, {a_Camera.m_Target.x, -0.45f, a_Camera.m_Target.z},
+    DrawShape(MeshShape::Cube, a_Camera.GetGroundCentre() + Vec3{0.0f, -0.45f, 0.0f},
               {120.0f, 0.1f, 120.0f}, {0.16f, 0.36f, 0.58f, 1.0f});
     if (!GridManager::HasInstance()) {
         return;

@@ -37,6 +37,8 @@ bool ReadShotScript(const std::string& a_File, std::vector<ScriptedAction>& a_Ac
             action.m_Kind = ScriptedAction::Kind::Click;
             std::getline(words >> std::ws, action.m_Label);
             ok = !action.m_Label.empty();
+        } else if (verb == "press" && line == "press group") {
+            action.m_Kind = ScriptedAction::Kind::PressHeldGroup;
         } else if (verb == "press" || verb == "move") {
             action.m_Kind = verb == "press" ? ScriptedAction::Kind::PressCell
                                             : ScriptedAction::Kind::MoveToCell;

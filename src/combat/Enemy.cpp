@@ -186,6 +186,9 @@ void Enemy::SetPathPointIndex(int a_Index) {
 }
 
 void Enemy::ArriveAtTarget() {
+    // Gone from the lane from here on: a handler of the life loss that hurts enemies must not
+    // kill this one too, or it would count as a kill as well.
+    m_IsAlive = false;
     const Stats& stats = StatsManager::Instance().m_Stats;
     if (stats.m_InvincibleForWaves <= 0) {
         if (Path* path = m_Path.Get()) {

@@ -98,7 +98,9 @@ void ProjectileBoulder::OnOverlapBegin(const platform::Overlap& a_Overlap) {
         case Trap::Class::TrapIce:
             if (const DescriptionDebuff* debuff = trap->m_DebuffDescription) {
                 m_DebuffToApply = debuff;
-                SetColour(debuff->m_DebuffColor);
+                if (debuff->m_HasColor) {
+                    SetColour(debuff->m_DebuffColor);
+                }
                 m_IsSnowball = debuff->m_Type == DescriptionDebuff::Type::Ice;
             }
             break;

@@ -27,11 +27,7 @@ TilePath* RoadTileAlongLane(GridPosition a_Cell, int a_Offset) {
 
 // A tower's facing as a grid step: north turned by its quarter turns.
 GridPosition FacingStep(const TileTower& a_Tower) {
-    GridPosition step{0, 1};
-    for (int i = 0; i < ((a_Tower.m_Rotation % 4) + 4) % 4; ++i) {
-        step = RotateClockwise(step);
-    }
-    return step;
+    return RotateClockwise({0, 1}, a_Tower.m_Rotation);
 }
 
 // A clone of the template at a point, fired on with a damage and a tower.

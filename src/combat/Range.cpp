@@ -10,13 +10,6 @@
 
 namespace {
 
-GridPosition RotateQuarterTurns(GridPosition a_Offset, int a_Turns) {
-    for (int i = 0; i < ((a_Turns % 4) + 4) % 4; ++i) {
-        a_Offset = RotateClockwise(a_Offset);
-    }
-    return a_Offset;
-}
-
 bool IsListed(const std::vector<platform::Handle<Enemy>>& a_List, const Enemy& a_Enemy) {
     return std::find(a_List.begin(), a_List.end(), platform::Handle<Enemy>(&a_Enemy)) !=
            a_List.end();
@@ -50,7 +43,7 @@ void Range::FollowTower(const TileTower& a_Tower) {
         }
     }
     for (std::size_t i = 0; i < m_Colliders.size(); ++i) {
-        const GridPosition cell = RotateQuarterTurns(m_IncludedPositions[i], a_Tower.m_Rotation);
+        const GridPosition cell = RotateClockwise(m_IncludedPositions[i], a_Tower.m_Rotation);
         world.SetBox(m_Colliders[i],
                      {{static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)},
                       {0.5f, kVolumeHalfHeight, 0.5f}});
@@ -159,7 +152,7 @@ std::vector<GridPosition> Range::GetWorldSpaceRangePositions(const TileTower& a_
     std::vector<GridPosition> cells;
     cells.reserve(m_IncludedPositions.size());
     for (const GridPosition offset : m_IncludedPositions) {
-        cells.push_back(a_Tower.m_Position + RotateQuarterTurns(offset, a_Tower.m_Rotation));
+        cells.push_back(a_Tower.m_Position + RotateClockwise(offset, a_Tower.m_Rotation));
     }
     return cells;
 }

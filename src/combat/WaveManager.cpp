@@ -1,6 +1,7 @@
 #include "combat/WaveManager.h"
 
 #include "combat/Enemy.h"
+#include "combat/Projectile.h"
 #include "core/GameFlowManager.h"
 #include "core/ResourceManager.h"
 #include "generation/GenerationManager.h"
@@ -31,7 +32,17 @@ const DescriptionGameMode* GetBudgetRecord() {
 }  // namespace
 
 void WaveManager::Reset() {
+    // The run's scene goes with it: enemies and shots still about would walk into the menus.
+    platform::Scene& scene = platform::Scene::Get();
+    for (const platform::Handle<Enemy>& enemy : m_Enemies) {
+        scene.Destroy(enemy.Get());
+    }
     m_Enemies.clear();
+    scene.ForEachAlive([&scene](platform::Object& a_Object) {
+        if (dynamic_cast<Projectile*>(&a_Object)) {
+            scene.Destroy(&a_Object);
+        }
+    });
     platform::Sequences::Get().Cancel(m_SpawnSequence);
     m_SpawnSequence = platform::kNoSequence;
     m_IsSpawningInProgress = false;

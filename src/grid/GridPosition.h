@@ -45,6 +45,14 @@ constexpr GridPosition RotateClockwise(GridPosition a_Offset) {
     return {a_Offset.y, -a_Offset.x};
 }
 
+// Any number of quarter turns, negative ones counter-clockwise.
+constexpr GridPosition RotateClockwise(GridPosition a_Offset, int a_QuarterTurns) {
+    for (int i = 0; i < ((a_QuarterTurns % 4) + 4) % 4; ++i) {
+        a_Offset = RotateClockwise(a_Offset);
+    }
+    return a_Offset;
+}
+
 template <>
 struct std::hash<GridPosition> {
     std::size_t operator()(const GridPosition& a_Position) const noexcept {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/CombatFixture.h"
+#include "combat/Projectile.h"
 #include "combat/WaveManager.h"
 #include "combat/WaveRunHooks.h"
 #include "core/DescriptionGameModeEndless.h"
@@ -15,6 +16,7 @@
 #include "core/StatsManager.h"
 #include "grid/TilePath.h"
 #include "platform/Clock.h"
+#include "platform/Scene.h"
 
 namespace {
 
@@ -295,6 +297,50 @@ TEST_F(WaveSpawnTest, RelicsHearOfASpawnAfterTheChallenges) {
     Spawn(*m_Crawler, *m_First);
     EXPECT_EQ(log, (std::vector<std::string>{"challenges", "artifacts"}));
     WaveSpawnRecordingArtifact::s_Log = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A guild perk that strikes every enemy on the island when a life is lost.
+class WaveSpawnStrikingHooks : public CombatModifierHooks {
+public:
+    void OnGuildLostLifeFromEnemy() override {
+        CombatModifierHooks::OnGuildLostLifeFromEnemy();
+        for (Enemy* enemy : WaveManager::Instance().GetEnemies()) {
+            enemy->TakeDamage(1000.0f);
+        }
+    }
+};
+
+// The enemy at the crystal is struck while it costs its life: it counts as a life lost, never
+// also as a kill; the one still walking dies as usual.
+TEST_F(WaveSpawnTest, AnEnemyStruckWhileArrivingIsNotAlsoKilled) {
+    auto hooks = std::make_shared<WaveSpawnStrikingHooks>();
+    RunServices::Get().m_Modifiers = hooks;
+    Enemy& arriving = Spawn(*m_Crawler, *m_First);
+    Spawn(*m_Crawler, *m_Second);
+    arriving.m_PathPointIndex = static_cast<int>(m_First->m_PathPoints.size());
+    Steps(1);
+    EXPECT_EQ(Lives(), 9);
+    EXPECT_EQ(hooks->m_LivesLostFromEnemies, 1);
+    EXPECT_EQ(hooks->m_Killed, 1);
+    EXPECT_EQ(LivingEnemies(), 0u);
+}
+
+// Leaving the run takes its fight along: no enemy or shot walks on into the menus.
+TEST_F(WaveSpawnTest, ResetClearsTheEnemiesAndTheShotsInFlight) {
+    Spawn(*m_Crawler, *m_First);
+    Projectile& shotTemplate = ProjectileTemplate();
+    platform::Scene::Get().Adopt(MakeProjectileOfClass(shotTemplate));
+    Waves().Reset();
+    std::size_t left = 0;
+    platform::Scene::Get().ForEachAlive([&left](platform::Object& a_Object) {
+        left += dynamic_cast<Enemy*>(&a_Object) || dynamic_cast<Projectile*>(&a_Object) ? 1 : 0;
+    });
+    EXPECT_EQ(left, 0u);
+    EXPECT_FALSE(Waves().GetIsWaveInProgress());
 }
 
 }  // namespace

@@ -74,6 +74,9 @@ public:
     bool Start();
     // Runs until the player closes the window or the frame budget is spent. The exit code.
     int Run();
+    // One frame, for a caller that keeps its own loop (benchmarks); false once the window closes.
+    bool Step(float a_FrameTime) { return RunFrame(a_FrameTime); }
+    bool IsScriptDone() const { return m_ScriptStep >= m_Settings.m_Script.size(); }
 
 private:
     // The window's keys that are the player's shortcuts, this frame.

@@ -4,42 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/Crowd.h"
 #include "app/GameApp.h"
 #include "app/ShotScript.h"
-#include "combat/Enemy.h"
-#include "combat/WaveManager.h"
-#include "content/ContentManager.h"
-#include "core/StatsManager.h"
-#include "grid/GridManager.h"
-#include "grid/Path.h"
 #include "platform/DataFolder.h"
-
-namespace {
-
-// Keeps a crowd walking the lanes, so frame times are measured with a full wave on screen. The
-// crowd cannot hurt the run: it is invincible meanwhile.
-void KeepCrowd(std::size_t a_Size) {
-    if (!GridManager::HasInstance() || !ContentManager::HasInstance()) {
-        return;
-    }
-    const std::vector<Path*> paths = GridManager::Instance().GetPaths();
-    const std::vector<const Enemy*>& enemies = ContentManager::Instance().m_EnemyTemplates;
-    if (paths.empty() || enemies.empty()) {
-        return;
-    }
-    StatsManager::Instance().m_Stats.m_InvincibleForWaves = 99;
-    WaveManager& waves = WaveManager::Instance();
-    // One a frame, so they come spread along the road.
-    if (waves.GetEnemies().size() < a_Size) {
-        const std::size_t index = waves.GetEnemies().size();
-        EnemyPreset preset;
-        preset.m_EnemyTemplate = enemies[index % enemies.size()];
-        Enemy& enemy = waves.CreateEnemy(preset, *paths[index % paths.size()], 0.0f);
-        enemy.m_HealthMax = enemy.m_HealthCurrent = 1.0e6f;
-    }
-}
-
-}  // namespace
 
 // The game in a window played by a script, saving what the window shows at given frames.
 int main(int a_Argc, char** a_Argv) {

@@ -32,12 +32,17 @@ bool IsLayer(int a_Layer) {
     return a_Layer >= 0 && a_Layer < OverlapWorld::kLayerCount;
 }
 
-bool IsFinite(Vec3 a_Vector) {
-    return std::isfinite(a_Vector.x) && std::isfinite(a_Vector.y) && std::isfinite(a_Vector.z);
+// v - v is 0 for a finite v and NaN otherwise, and one NaN makes the sum NaN: one test instead of
+// six branches.
+bool IsFinite(Vec3 a_Low, Vec3 a_High) {
+    const float probe = (a_Low.x - a_Low.x) + (a_Low.y - a_Low.y) + (a_Low.z - a_Low.z) +
+                        (a_High.x - a_High.x) + (a_High.y - a_High.y) + (a_High.z - a_High.z);
+    return probe == 0.0f;
 }
 
-bool IsFinite(const Aabb& a_Box) {
-    return IsFinite(a_Box.m_Min) && IsFinite(a_Box.m_Max);
+// Without branches: whether a volume moved is anyone's guess.
+bool Differs(Vec3 a_A, Vec3 a_B) {
+    return (a_A.x != a_B.x) | (a_A.y != a_B.y) | (a_A.z != a_B.z);
 }
 
 Box Checked(Box a_Box) {
@@ -121,6 +126,7 @@ bool OverlapWorld::IsEnabled(VolumeId a_Volume) const {
 void OverlapWorld::SetBox(VolumeId a_Volume, Box a_Box) {
     if (Volume* volume = Find(a_Volume)) {
         volume->m_Box = Checked(a_Box);
+        volume->m_BoxChanged = true;
     }
 }
 
@@ -202,7 +208,9 @@ void OverlapWorld::Clear() {
     m_Broadphase = Broadphase::Grid;
     m_Grid.SetCellSize(UniformGrid::kDefaultCellSize);
     m_Grid.Clear();
-    m_GridIds.clear();
+    m_GridIsCurrent = false;
+    m_ActiveCount = 0;
+    m_ActiveAreSame = false;
     ++m_ClearCount;
 }
 
@@ -243,25 +251,62 @@ void OverlapWorld::CollectActive() {
         m_ActiveOwners.resize(m_Volumes.size());
         m_ActiveLayers.resize(m_Volumes.size());
     }
+    if (m_ActiveChanged.size() < m_Volumes.size()) {
+        m_ActiveChanged.resize(m_Volumes.size());
+    }
     const Scene& scene = Scene::Get();
+    const std::size_t before = m_ActiveCount;
+    bool same = true;
+    std::size_t changed = 0;
+    // An owner's volumes are usually neighbours in the list (a range's cells): looked up once.
+    ObjectId ownerId;
+    const Object* owner = nullptr;
+    Vec3 position;
     std::size_t active = 0;
     std::size_t kept = 0;
     for (std::size_t index = 0; index < m_Volumes.size(); ++index) {
         Volume& volume = m_Volumes[index];
-        const Object* owner = volume.m_Removed ? nullptr : scene.Resolve(volume.m_Owner.GetId());
+        if (volume.m_Removed) {
+            continue;
+        }
+        if (volume.m_Owner.GetId() != ownerId) {
+            ownerId = volume.m_Owner.GetId();
+            owner = scene.Resolve(ownerId);
+            position = owner ? owner->GetPosition() : Vec3{};
+        }
         if (!owner) {
             continue;
         }
         volume.m_Dropped = false;
         if (volume.m_Enabled) {
-            const Aabb box = Place(volume.m_Box, owner->GetPosition());
-            // A box thrown out to infinity or NaN meets nothing, under either broadphase.
-            if (IsFinite(box)) {
-                m_ActiveIds[active] = volume.m_Id;
-                m_ActiveBoxes[active] = box;
-                m_ActiveOwners[active] = owner->GetId().m_Slot;
-                m_ActiveLayers[active] = static_cast<std::uint32_t>(volume.m_Layer);
+            const bool listed = same && active < before && m_ActiveIds[active] == volume.m_Id;
+            if (listed && !volume.m_BoxChanged && !Differs(position, volume.m_PlacedAt)) {
+                // Active last pass in the same place, and nothing moved it: its entries still
+                // hold. Most volumes (ranges, traps) stand still.
                 ++active;
+            } else {
+                volume.m_BoxChanged = false;
+                volume.m_PlacedAt = position;
+                // Kept in plain floats and written field by field: a box built aside and copied
+                // over whole is written in parts and read back at once, which stalls the store.
+                const Vec3 center = position + volume.m_Box.m_Center;
+                const Vec3 low = center - volume.m_Box.m_HalfExtents;
+                const Vec3 high = center + volume.m_Box.m_HalfExtents;
+                // A box thrown out to infinity or NaN meets nothing, under either broadphase.
+                if (IsFinite(low, high)) {
+                    if (listed) {
+                        m_ActiveChanged[changed++] = static_cast<std::uint32_t>(active);
+                    } else {
+                        same = false;
+                    }
+                    Aabb& box = m_ActiveBoxes[active];
+                    box.m_Min = low;
+                    box.m_Max = high;
+                    m_ActiveIds[active] = volume.m_Id;
+                    m_ActiveOwners[active] = ownerId.m_Slot;
+                    m_ActiveLayers[active] = static_cast<std::uint32_t>(volume.m_Layer);
+                    ++active;
+                }
             }
         }
         if (kept != index) {
@@ -271,6 +316,8 @@ void OverlapWorld::CollectActive() {
     }
     m_Volumes.resize(kept);
     m_ActiveCount = active;
+    m_ActiveAreSame = same && active == before;
+    m_ActiveChangedCount = changed;
 }
 
 void OverlapWorld::DropDisabledPairs() {
@@ -297,20 +344,22 @@ void OverlapWorld::FindPairs() {
         }
     };
     if (m_Broadphase == Broadphase::Grid) {
-        // The same volumes as last time, only moved: the grid moves just those that changed cells.
-        const bool same = m_GridIds.size() == m_ActiveCount &&
-                          std::equal(m_GridIds.begin(), m_GridIds.end(), m_ActiveIds.begin());
-        if (!same) {
-            m_GridIds.assign(m_ActiveIds.begin(), m_ActiveIds.begin() + m_ActiveCount);
+        const std::span<const Aabb> boxes{m_ActiveBoxes.data(), m_ActiveCount};
+        const std::span<const std::uint32_t> layers{m_ActiveLayers.data(), m_ActiveCount};
+        // The same volumes as last time, some moved: the grid moves just those that changed cells.
+        if (m_GridIsCurrent && m_ActiveAreSame) {
+            m_Grid.Update(boxes, layers, m_LayerMasks,
+                          {m_ActiveChanged.data(), m_ActiveChangedCount});
+        } else {
+            m_Grid.Build(boxes, layers, m_LayerMasks);
         }
-        m_Grid.Build({m_ActiveBoxes.data(), m_ActiveCount}, {m_ActiveLayers.data(), m_ActiveCount},
-                     m_LayerMasks, same);
+        m_GridIsCurrent = true;
         for (const UniformGrid::Pair pair : m_Grid.FindOverlaps()) {
             keep(pair.m_First, pair.m_Second);
         }
         return;
     }
-    m_GridIds.clear();
+    m_GridIsCurrent = false;
     const auto count = static_cast<std::uint32_t>(m_ActiveCount);
     for (std::uint32_t i = 0; i < count; ++i) {
         for (std::uint32_t j = i + 1; j < count; ++j) {

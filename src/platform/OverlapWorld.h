@@ -85,6 +85,9 @@ private:
         bool m_Enabled = true;
         bool m_Removed = false;
         bool m_Dropped = false;  // disabled since the last pass: its pairs go silently
+        // The box was changed since it was last placed; and where its owner stood then.
+        bool m_BoxChanged = true;
+        Vec3 m_PlacedAt;
     };
 
     // Lower volume id in the high half, so sorted keys are sorted by (lower id, higher id).
@@ -107,7 +110,8 @@ private:
     std::array<std::uint32_t, kLayerCount> m_LayerMasks{};
     Broadphase m_Broadphase = Broadphase::Grid;
     UniformGrid m_Grid;
-    std::vector<VolumeId> m_GridIds;  // the active volumes of the grid's last build
+    // The grid holds the last pass's active volumes.
+    bool m_GridIsCurrent = false;
 
     std::vector<PairKey> m_Pairs;  // sorted, as of the last pass
     std::vector<VolumeId> m_DroppedIds;
@@ -118,6 +122,10 @@ private:
     std::vector<std::uint32_t> m_ActiveOwners;
     std::vector<std::uint32_t> m_ActiveLayers;
     std::size_t m_ActiveCount = 0;
+    // Whether this pass's active volumes are last pass's, and which of them moved or resized.
+    bool m_ActiveAreSame = false;
+    std::vector<std::uint32_t> m_ActiveChanged;
+    std::size_t m_ActiveChangedCount = 0;
     std::vector<PairKey> m_NextPairs;
     std::vector<PairKey> m_Ended;
     std::vector<PairKey> m_Begun;

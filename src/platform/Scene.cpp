@@ -4,7 +4,38 @@
 
 namespace platform {
 
-Object* ResolveObject(ObjectId a_Id) { return Scene::Get().Resolve(a_Id); }
+namespace {
+
+using SceneHook = void (Object::*)(float);
+
+// Whether the object's class replaces one of Object's empty hooks. g++ reads the function a
+// virtual call would reach out of a bound member pointer (an extension of its own, documented);
+// with any other compiler every object counts as having every hook, which only costs time.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using SceneHookTarget = void (*)(Object*, float);
+SceneHookTarget SceneHookOf(Object& a_Object, SceneHook a_Hook) {
+    return (SceneHookTarget)(a_Object.*a_Hook);
+}
+#pragma GCC diagnostic pop
+
+bool HasOwnSceneHook(Object& a_Object, SceneHook a_Hook) {
+    static Object s_Plain;
+    return SceneHookOf(a_Object, a_Hook) != SceneHookOf(s_Plain, a_Hook);
+}
+#else
+bool HasOwnSceneHook(Object& /*a_Object*/, SceneHook /*a_Hook*/) {
+    return true;
+}
+#endif
+
+}  // namespace
+
+Object* ResolveObject(ObjectId a_Id) {
+    return Scene::Get().Resolve(a_Id);
+}
 
 Scene& Scene::Get() {
     static Scene s_Scene;
@@ -31,24 +62,22 @@ Object& Scene::Adopt(std::unique_ptr<Object> a_Object, Object* a_Parent) {
     object.m_Parent = {};
     object.m_Children.clear();
     entry.m_Object = std::move(a_Object);
-    m_Order.push_back(object.m_Id);
+    entry.m_Alive = true;
+    // A class's hooks are fixed once the object is built.
+    entry.m_HasFrame = HasOwnSceneHook(object, &Object::OnFrame);
+    entry.m_HasFixedStep = HasOwnSceneHook(object, &Object::OnFixedStep);
+    m_Order.m_Ids.push_back(object.m_Id);
+    if (entry.m_HasFrame) {
+        m_FrameOrder.m_Ids.push_back(object.m_Id);
+    }
+    if (entry.m_HasFixedStep) {
+        m_FixedStepOrder.m_Ids.push_back(object.m_Id);
+    }
     ++m_AliveCount;
     if (a_Parent) {
         object.SetParent(a_Parent);
     }
     return object;
-}
-
-Object* Scene::Resolve(ObjectId a_Id) const {
-    if (a_Id.IsNull() || a_Id.m_Slot >= m_Slots.size()) {
-        return nullptr;
-    }
-    const Slot& entry = m_Slots[a_Id.m_Slot];
-    if (entry.m_Generation != a_Id.m_Generation || !entry.m_Object ||
-        entry.m_Object->m_Destroyed) {
-        return nullptr;
-    }
-    return entry.m_Object.get();
 }
 
 void Object::SetParent(Object* a_Parent) {
@@ -74,6 +103,11 @@ void Scene::Destroy(Object* a_Object) {
 
 void Scene::MarkDestroyed(Object& a_Object) {
     a_Object.m_Destroyed = true;
+    Slot& entry = m_Slots[a_Object.m_Id.m_Slot];
+    entry.m_Alive = false;
+    ++m_Order.m_Dead;
+    m_FrameOrder.m_Dead += entry.m_HasFrame ? 1 : 0;
+    m_FixedStepOrder.m_Dead += entry.m_HasFixedStep ? 1 : 0;
     --m_AliveCount;
     m_Pending.push_back(a_Object.m_Id.m_Slot);
     a_Object.OnObjectDestroyed();
@@ -87,33 +121,48 @@ void Scene::MarkDestroyed(Object& a_Object) {
 }
 
 void Scene::FlushDestroyed() {
-    if (m_IterationDepth > 0 || m_Pending.empty()) {
+    if (m_IterationDepth > 0 || m_IsFreeing || m_Pending.empty()) {
         return;
     }
-    // Freeing runs destructors, which may destroy more; keep going until nothing is pending.
+    // Freeing runs destructors, which may destroy more; keep going until nothing is pending. A
+    // flush asked for by a destructor is left to this loop.
+    m_IsFreeing = true;
     while (!m_Pending.empty()) {
-        std::vector<std::uint32_t> pending;
-        pending.swap(m_Pending);
-        for (std::uint32_t slot : pending) {
+        m_Freeing.swap(m_Pending);
+        for (std::uint32_t slot : m_Freeing) {
             std::unique_ptr<Object> freed = std::move(m_Slots[slot].m_Object);
             m_FreeSlots.push_back(slot);
             freed.reset();
         }
+        m_Freeing.clear();
     }
-    std::erase_if(m_Order, [this](ObjectId a_Id) { return Resolve(a_Id) == nullptr; });
+    m_IsFreeing = false;
+    Sweep(m_Order);
+    Sweep(m_FrameOrder);
+    Sweep(m_FixedStepOrder);
+}
+
+void Scene::Sweep(Roster& a_Roster) {
+    // A sweep walks the whole list: worth it once a quarter of it is dead.
+    if (a_Roster.m_Dead * 4 > a_Roster.m_Ids.size()) {
+        std::erase_if(a_Roster.m_Ids, [this](ObjectId a_Id) { return Resolve(a_Id) == nullptr; });
+        a_Roster.m_Dead = 0;
+    }
 }
 
 void Scene::RaiseFrame(float a_FrameTime) {
-    ForEachAlive([a_FrameTime](Object& a_Object) { a_Object.OnFrame(a_FrameTime); });
+    auto raise = [a_FrameTime](Object& a_Object) { a_Object.OnFrame(a_FrameTime); };
+    Visit(m_FrameOrder, raise);
 }
 
 void Scene::RaiseFixedStep(float a_CombatDelta) {
-    ForEachAlive([a_CombatDelta](Object& a_Object) { a_Object.OnFixedStep(a_CombatDelta); });
+    auto raise = [a_CombatDelta](Object& a_Object) { a_Object.OnFixedStep(a_CombatDelta); };
+    Visit(m_FixedStepOrder, raise);
 }
 
 void Scene::Clear() {
-    for (std::size_t i = 0; i < m_Order.size(); ++i) {
-        Destroy(Resolve(m_Order[i]));
+    for (std::size_t i = 0; i < m_Order.m_Ids.size(); ++i) {
+        Destroy(Resolve(m_Order.m_Ids[i]));
     }
     const int depth = m_IterationDepth;
     m_IterationDepth = 0;

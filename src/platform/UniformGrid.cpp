@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/Log.h"
@@ -16,6 +17,17 @@ std::size_t BucketBudget(std::size_t a_Boxes) {
     return std::max<std::size_t>(4096, 4 * a_Boxes);
 }
 
+// The largest float below a finite value. In plain integer steps: coordinates take either sign
+// at random, and a branch on it would be guessed badly.
+float FloatBelow(float a_Value) {
+    const auto bits = std::bit_cast<std::uint32_t>(a_Value);
+    // Negative values (and both zeros) step one away from zero, positive ones one towards it; both
+    // zeros end on the smallest negative value.
+    const auto zero = static_cast<std::uint32_t>((bits << 1) == 0);
+    const std::uint32_t away = (bits >> 31) | zero;
+    return std::bit_cast<float>((bits + (away << 1) - 1) | (zero << 31));
+}
+
 }  // namespace
 
 void UniformGrid::SetCellSize(float a_CellSize) {
@@ -27,21 +39,32 @@ void UniformGrid::SetCellSize(float a_CellSize) {
     m_CellSize = a_CellSize;
 }
 
+// A box runs from the cell of its near face to the cell of the last float short of its far face.
+// Overlaps are strict, so two overlapping boxes both reach the cell of the larger near face,
+// which lies below both far faces; and a unit box on a cell border sits in one cell, not two.
 inline UniformGrid::CellRange UniformGrid::Geometry::RangeOf(const Aabb& a_Box) const {
     // In doubles no distance overflows, however far out a box lies.
     const auto cell = [this](float a_Value, float a_Origin, std::int32_t a_Count) {
         const double offset = (static_cast<double>(a_Value) - a_Origin) * m_Inverse;
         return static_cast<std::int32_t>(std::clamp(offset, 0.0, a_Count - 1.0));
     };
-    return {cell(a_Box.m_Min.x, m_OriginX, m_Columns), cell(a_Box.m_Min.z, m_OriginZ, m_Rows),
-            cell(a_Box.m_Max.x, m_OriginX, m_Columns), cell(a_Box.m_Max.z, m_OriginZ, m_Rows)};
+    const std::int32_t x0 = cell(a_Box.m_Min.x, m_OriginX, m_Columns);
+    const std::int32_t z0 = cell(a_Box.m_Min.z, m_OriginZ, m_Rows);
+    return {x0, z0, std::max(x0, cell(FloatBelow(a_Box.m_Max.x), m_OriginX, m_Columns)),
+            std::max(z0, cell(FloatBelow(a_Box.m_Max.z), m_OriginZ, m_Rows))};
 }
 
 void UniformGrid::Build(std::span<const Aabb> a_Boxes, std::span<const std::uint32_t> a_Layers,
-                        const std::array<std::uint32_t, kLayers>& a_Meets, bool a_SameBoxes) {
-    const bool refresh = a_SameBoxes && m_BuiltCellSize == m_CellSize &&
-                         m_Items.size() == a_Boxes.size() && m_Meets == a_Meets;
-    if (!refresh || !Refresh(a_Boxes)) {
+                        const std::array<std::uint32_t, kLayers>& a_Meets) {
+    Rebuild(a_Boxes, a_Layers, a_Meets);
+}
+
+void UniformGrid::Update(std::span<const Aabb> a_Boxes, std::span<const std::uint32_t> a_Layers,
+                         const std::array<std::uint32_t, kLayers>& a_Meets,
+                         std::span<const std::uint32_t> a_Changed) {
+    const bool refresh =
+        m_BuiltCellSize == m_CellSize && m_Items.size() == a_Boxes.size() && m_Meets == a_Meets;
+    if (!refresh || !Refresh(a_Boxes, a_Changed)) {
         Rebuild(a_Boxes, a_Layers, a_Meets);
     }
 }
@@ -189,16 +212,17 @@ void UniformGrid::Rebuild(std::span<const Aabb> a_Boxes, std::span<const std::ui
     }
 }
 
-// Keeps the buckets and moves only the boxes whose cells changed. False when a bucket ran full:
-// the buckets are then half moved, and a whole build must follow.
-bool UniformGrid::Refresh(std::span<const Aabb> a_Boxes) {
+// Keeps the buckets and moves only the changed boxes whose cells changed. False when a bucket ran
+// full: the buckets are then half moved, and a whole build must follow.
+bool UniformGrid::Refresh(std::span<const Aabb> a_Boxes, std::span<const std::uint32_t> a_Changed) {
     const Geometry geometry = m_Geometry;
     Item* const items = m_Items.data();
     CellRange* const ranges = m_Ranges.data();
-    const auto boxCount = static_cast<std::uint32_t>(a_Boxes.size());
-    for (std::uint32_t index = 0; index < boxCount; ++index) {
+    for (const std::uint32_t index : a_Changed) {
         const CellRange range = geometry.RangeOf(a_Boxes[index]);
-        items[index] = {a_Boxes[index], range.m_X0, range.m_Z0};
+        items[index].m_Box = a_Boxes[index];
+        items[index].m_X0 = range.m_X0;
+        items[index].m_Z0 = range.m_Z0;
         if (range == ranges[index]) {
             continue;
         }

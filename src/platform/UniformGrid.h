@@ -49,11 +49,15 @@ public:
     float GetCellSize() const { return m_CellSize; }
 
     // Buckets the boxes; every coordinate must be finite. Each box has a layer (0..31); boxes of
-    // layers a and b can meet only when bit b of a_Meets[a] is set. a_SameBoxes promises that box
-    // i is the box i of the last build, on the same layer, perhaps moved: then only the boxes that
-    // changed cells change buckets, unless a bucket runs full.
+    // layers a and b can meet only when bit b of a_Meets[a] is set.
     void Build(std::span<const Aabb> a_Boxes, std::span<const std::uint32_t> a_Layers,
-               const std::array<std::uint32_t, kLayers>& a_Meets, bool a_SameBoxes = false);
+               const std::array<std::uint32_t, kLayers>& a_Meets);
+    // The same, for the boxes of the last build or update, on the same layers, of which only
+    // those listed (ascending indices) changed: only those that changed cells change buckets,
+    // unless a bucket runs full or the cell size or the layer rules changed.
+    void Update(std::span<const Aabb> a_Boxes, std::span<const std::uint32_t> a_Layers,
+                const std::array<std::uint32_t, kLayers>& a_Meets,
+                std::span<const std::uint32_t> a_Changed);
 
     // Every pair i < j of built boxes whose layers meet and whose boxes overlap (Aabb::Overlaps),
     // each once, in ascending (i, j) order. Valid until the next call.
@@ -93,7 +97,7 @@ private:
 
     void Rebuild(std::span<const Aabb> a_Boxes, std::span<const std::uint32_t> a_Layers,
                  const std::array<std::uint32_t, kLayers>& a_Meets);
-    bool Refresh(std::span<const Aabb> a_Boxes);
+    bool Refresh(std::span<const Aabb> a_Boxes, std::span<const std::uint32_t> a_Changed);
     std::size_t BucketOf(std::int32_t a_X, std::int32_t a_Z, std::uint32_t a_Slot) const;
     bool Insert(std::uint32_t a_Box, const CellRange& a_Range, std::uint32_t a_Slot);
     void Remove(std::uint32_t a_Box, const CellRange& a_Range, std::uint32_t a_Slot);

@@ -11,6 +11,7 @@
 #include "core/ResourceManager.h"
 #include "grid/GridManager.h"
 #include "grid/Path.h"
+#include "grid/TileGroup.h"
 #include "modifiers/Reward.h"
 #include "persistence/InventoryManager.h"
 #include "presentation/GameViewController.h"
@@ -305,6 +306,21 @@ void UiScreens::DrawActions() {
     ImGui::Begin("Actions", nullptr, kPanelFlags);
     constexpr float kWidth = 220.0f;
     if (display.m_PlaceButton) {
+        const TileGroup* held = GameManager::HasInstance()
+                                    ? GameManager::Instance().m_TileGroupToBePlaced.Get()
+                                    : nullptr;
+        if (held && display.m_PlacementErrorButton) {
+            // Why the group may not go down where it floats, as the player would be told.
+            const TileGroup::PlacementResult result = held->CanTileGroupBePlaced();
+            if (!result.m_CanBePlaced) {
+                ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kWidth);
+                ImGui::TextColored({1.0f, 0.55f, 0.45f, 1.0f}, "%s",
+                                   RichText::ToPlainText(
+                                       TileGroup::GetErrorMessageByPlacementError(result.m_Error))
+                                       .c_str());
+                ImGui::PopTextWrapPos();
+            }
+        }
         if (display.m_PlacementErrorButton) {
             if (Button("Why not here?##place", kWidth)) {
                 screen.PressPlacementError();

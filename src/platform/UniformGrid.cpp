@@ -12,6 +12,9 @@ namespace platform {
 
 namespace {
 
+// Groups of pairs longer than this are sorted, not insertion-sorted.
+constexpr std::size_t kLargeGroup = 16;
+
 // Enough buckets for a well spread scene, few enough that clearing them stays cheap.
 std::size_t BucketBudget(std::size_t a_Boxes) {
     return std::max<std::size_t>(4096, 4 * a_Boxes);
@@ -334,27 +337,47 @@ std::span<const UniformGrid::Pair> UniformGrid::FindOverlaps() {
     return {m_Sorted.data(), m_FoundCount};
 }
 
-// Cells hand out pairs in no useful order; two stable counting sorts, by the second index and
-// then by the first, put them in ascending order in time linear in boxes and pairs.
+// Cells hand out pairs in no useful order. A counting sort by the first index puts them in
+// groups, in time linear in boxes and pairs; a box overlaps few others, so sorting each group by
+// the second index is quick.
 void UniformGrid::SortFound() {
     m_Sorted.resize(std::max(m_Sorted.size(), m_FoundCount));
     const std::size_t boxes = m_Items.size();
-    const auto pass = [this, boxes](const std::vector<Pair>& a_From, std::vector<Pair>& a_To,
-                                    auto a_Key) {
-        m_Counts.assign(boxes + 1, 0);
-        for (std::size_t index = 0; index < m_FoundCount; ++index) {
-            ++m_Counts[a_Key(a_From[index]) + 1];
-        }
-        for (std::size_t box = 0; box < boxes; ++box) {
-            m_Counts[box + 1] += m_Counts[box];
-        }
-        for (std::size_t index = 0; index < m_FoundCount; ++index) {
-            a_To[m_Counts[a_Key(a_From[index])]++] = a_From[index];
-        }
+    m_Counts.assign(boxes + 1, 0);
+    for (std::size_t index = 0; index < m_FoundCount; ++index) {
+        ++m_Counts[m_Found[index].m_First + 1];
+    }
+    for (std::size_t box = 0; box < boxes; ++box) {
+        m_Counts[box + 1] += m_Counts[box];
+    }
+    for (std::size_t index = 0; index < m_FoundCount; ++index) {
+        m_Sorted[m_Counts[m_Found[index].m_First]++] = m_Found[index];
+    }
+    // Each group by the second index: straight insertion for the usual few, a real sort for a box
+    // that overlaps many (a wide trigger).
+    Pair* const sorted = m_Sorted.data();
+    const auto bySecond = [](const Pair& a_A, const Pair& a_B) {
+        return a_A.m_Second < a_B.m_Second;
     };
-    pass(m_Found, m_Sorted, [](const Pair& a_Pair) { return a_Pair.m_Second; });
-    pass(m_Sorted, m_Found, [](const Pair& a_Pair) { return a_Pair.m_First; });
-    m_Sorted.swap(m_Found);
+    for (std::size_t begin = 0; begin < m_FoundCount;) {
+        std::size_t end = begin + 1;
+        while (end < m_FoundCount && sorted[end].m_First == sorted[begin].m_First) {
+            ++end;
+        }
+        if (end - begin > kLargeGroup) {
+            std::sort(sorted + begin, sorted + end, bySecond);
+        } else {
+            for (std::size_t index = begin + 1; index < end; ++index) {
+                const Pair pair = sorted[index];
+                std::size_t at = index;
+                for (; at > begin && bySecond(pair, sorted[at - 1]); --at) {
+                    sorted[at] = sorted[at - 1];
+                }
+                sorted[at] = pair;
+            }
+        }
+        begin = end;
+    }
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,67 @@ TEST_F(SceneTest, IterationVisitsObjectsInCreationOrderEvenAfterSlotReuse) {
     std::vector<std::string> names;
     Scene::Get().ForEachAlive([&](Object& a_Object) { names.push_back(a_Object.GetName()); });
     EXPECT_EQ(names, (std::vector<std::string>{"b", "c"}));
+}
+
+// Hears frames only, or nothing at all: the passes list objects by the hooks their class has.
+class FrameProbe : public Object {
+public:
+    PLATFORM_OBJECT(FrameProbe)
+    using Object::Object;
+
+    void OnFrame(float) override { m_Log->push_back("frame " + GetName()); }
+
+    std::vector<std::string>* m_Log = nullptr;
+};
+
+class StepProbe : public Object {
+public:
+    PLATFORM_OBJECT(StepProbe)
+    using Object::Object;
+
+    void OnFixedStep(float) override {
+        m_Log->push_back("step " + GetName());
+        if (m_OnStep) {
+            m_OnStep();
+            m_OnStep = nullptr;
+        }
+    }
+
+    std::vector<std::string>* m_Log = nullptr;
+    std::function<void()> m_OnStep;
+};
+
+// Many objects come and go (so the lists are swept), one is made and one destroyed during a
+// pass: each pass still reaches exactly the live objects with that hook, in creation order.
+TEST_F(SceneTest, PassesReachTheObjectsWithTheirHookInCreationOrder) {
+    std::vector<std::string> log;
+    Scene& scene = Scene::Get();
+    const auto step = [&](const std::string& a_Name) -> StepProbe& {
+        StepProbe& probe = scene.Create<StepProbe>(a_Name);
+        probe.m_Log = &log;
+        return probe;
+    };
+    for (int i = 0; i < 40; ++i) {
+        scene.Destroy(&scene.Create<StepProbe>("churn"));
+    }
+    scene.FlushDestroyed();
+    StepProbe& first = step("a");
+    scene.Create<Object>("plain");
+    scene.Create<FrameProbe>("f").m_Log = &log;
+    StepProbe& victim = step("b");
+    step("c");
+    first.m_OnStep = [&] {
+        scene.Destroy(&victim);
+        step("d");
+    };
+
+    scene.RaiseFixedStep(0.02f);
+    scene.RaiseFrame(0.02f);
+    scene.FlushDestroyed();
+    scene.RaiseFixedStep(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"step a", "step c", "step d", "frame f", "step a",
+                                             "step c", "step d"}));
+    EXPECT_EQ(scene.GetAliveCount(), 5u);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ constexpr int kUnreadableScriptExitCode = 3;
 struct PlayOptions {
     RunChoice m_Choice;
     std::string m_Script;
+    std::string m_Record;
     bool m_Interactive = false;
 };
 
@@ -85,6 +86,10 @@ void RunPlay(const PlayOptions& a_Options) {
     const platform::ScopedDataFolder dataFolder;
     LoadSimContent(GetDefaultContentFolder());
     PlaySession session(a_Options.m_Choice);
+    if (!a_Options.m_Record.empty() && !session.StartRecording(a_Options.m_Record)) {
+        std::fprintf(stderr, "cannot write the recording %s\n", a_Options.m_Record.c_str());
+        throw CLI::RuntimeError(kUnreadableScriptExitCode);
+    }
     PrintLines(session.DescribeTurn(), "");
     PrintLines(session.DrawIsland(), "");
     if (script.is_open()) {
@@ -93,6 +98,7 @@ void RunPlay(const PlayOptions& a_Options) {
     if (a_Options.m_Interactive) {
         PlayActions(session, std::cin, true);
     }
+    std::printf("state hash %s\n", session.GetStateHash().c_str());
 }
 
 }  // namespace
@@ -103,6 +109,8 @@ void AddPlayCommand(CLI::App& a_App) {
     auto options = std::make_shared<PlayOptions>();
     AddRunChoiceOptions(*command, options->m_Choice);
     command->add_option("--script", options->m_Script, "A file of actions, one per line");
+    command->add_option("--record", options->m_Record,
+                        "Write the applied actions to a file that `sim replay` plays again");
     command->add_flag("--interactive", options->m_Interactive,
                       "Read actions from standard input; the island is printed after each");
     command->callback([options]() { RunPlay(*options); });

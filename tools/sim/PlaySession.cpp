@@ -9,6 +9,7 @@
 #include "core/ResourceManager.h"
 #include "grid/GridManager.h"
 #include "modifiers/Reward.h"
+#include "persistence/GameStateHash.h"
 #include "platform/Clock.h"
 #include "presentation/GameViewController.h"
 #include "presentation/IslandText.h"
@@ -34,7 +35,7 @@ std::string JoinCells(const std::vector<std::string>& a_Parts, const char* a_Sep
 
 }  // namespace
 
-PlaySession::PlaySession(const RunChoice& a_Choice) {
+PlaySession::PlaySession(const RunChoice& a_Choice) : m_Choice(a_Choice) {
     GameFlowManager::Instance().OnCreated();
     ChooseRun(a_Choice);
     GameFlowManager::Instance().ShowGameScene();
@@ -125,6 +126,10 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
     GameViewController* screen = GetScreen();
     if (!screen || IsOver()) {
         return {"the run is over"};
+    }
+    if (m_Recording.is_open()) {
+        // Flushed per line: a run that crashes still leaves the actions that led there.
+        m_Recording << a_Line << std::endl;
     }
     const std::size_t messagesBefore = screen->m_FloatingMessages.size();
     const std::string before = Snapshot();
@@ -266,4 +271,20 @@ std::vector<std::string> PlaySession::DrawIsland() const {
                         IslandText::FormatCell(held->m_Origin));
     }
     return lines;
+}
+
+bool PlaySession::StartRecording(const std::string& a_File) {
+    m_Recording.close();
+    m_Recording.open(a_File, std::ios::trunc);
+    m_Recording << FormatReplayHeader(m_Choice) << std::endl;
+    return static_cast<bool>(m_Recording);
+}
+
+std::string PlaySession::FormatReplayHeader(const RunChoice& a_Choice) {
+    return "# replay mode " + a_Choice.m_Mode + " guild " + a_Choice.m_Guild + " campaign " +
+           a_Choice.m_Campaign + " seed " + std::to_string(a_Choice.m_Seed);
+}
+
+std::string PlaySession::GetStateHash() const {
+    return GameStateHash::FormatHash(GameStateHash::HashGameState());
 }

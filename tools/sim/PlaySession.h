@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ public:
 
     static std::string GetActionList();
 
+    // From now on every applied action line is appended to a_File, after a header naming the run,
+    // so the file replays on its own (`sim replay`). False when the file cannot be written.
+    bool StartRecording(const std::string& a_File);
+    // The header of a recording: "# replay mode M guild G campaign C seed S".
+    static std::string FormatReplayHeader(const RunChoice& a_Choice);
+    // The run's state hash (persistence/GameStateHash.h), as 16 hex digits.
+    std::string GetStateHash() const;
+
 private:
     GameViewController* GetScreen() const;
     TileGroup* GetHeldGroup() const;
@@ -41,4 +50,6 @@ private:
     std::string Snapshot() const;
 
     std::vector<std::string> m_Messages;
+    RunChoice m_Choice;
+    std::ofstream m_Recording;
 };

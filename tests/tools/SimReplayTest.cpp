@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "tools/SimRunner.h"
+
+namespace {
+
+const std::string kReplays = std::string(SHOREGUARD_TEST_DATA_DIR) + "/replays/";
+
+// The text after "state hash " on the last line; empty when the output does not end so.
+std::string FinalHash(const std::string& a_Out) {
+    const std::string marker = "state hash ";
+    const std::size_t line = a_Out.rfind(marker);
+    if (line == std::string::npos || (line > 0 && a_Out[line - 1] != '\n')) {
+        return "";
+    }
+    const std::string hash = a_Out.substr(line + marker.size());
+    return hash.size() == 17 && hash.back() == '\n' ? hash.substr(0, 16) : "";
+}
+
+std::string RecordingPath(const std::string& a_Name) {
+    return testing::TempDir() + "shoreguard_replay_" + std::to_string(getpid()) + "_" + a_Name;
+}
+
+// The hashes pin the whole run: a change to the rules, the content or the deal that alters
+// what these few turns do shows here, and the canonical text (`sim replay --state`) says where.
+TEST(SimReplayTest, EachRunEndsOnItsHashEveryTimeAndWhenReplayed) {
+    struct Case {
+        const char* m_Name;
+        int m_Seed;
+        const char* m_Mode;
+        const char* m_Guild;
+        const char* m_Actions;
+        const char* m_Hash;
+    };
+    const Case cases[] = {
+        {"campaign", 1, "Campaign", "Founders", "campaign-founders.txt", "345a9f8e9b78a93b"},
+        {"endless, ending with a group held", 7, "Endless", "Cannoneers", "endless-cannoneers.txt",
+         "8bffa70ec3160104"},
+        {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "a93aa4f3447abe6c"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.m_Name);
+        const std::string recording = RecordingPath(test.m_Actions);
+        const std::string play = "play --seed " + std::to_string(test.m_Seed) + " --mode " +
+                                 test.m_Mode + " --guild " + test.m_Guild + " --script '" +
+                                 kReplays + test.m_Actions + "'";
+        const SimResult first = RunSim(play);
+        const SimResult recorded = RunSim(play + " --record '" + recording + "'");
+        ASSERT_EQ(first.m_ExitCode, 0) << first.m_Err;
+        ASSERT_EQ(recorded.m_ExitCode, 0) << recorded.m_Err;
+        // Played again, and recorded while played, the run is the same to the last line.
+        EXPECT_EQ(recorded.m_Out, first.m_Out);
+        EXPECT_EQ(FinalHash(first.m_Out), test.m_Hash) << first.m_Out;
+
+        std::ifstream file(recording);
+        std::string header;
+        std::getline(file, header);
+        EXPECT_EQ(header, std::string("# replay mode ") + test.m_Mode + " guild " + test.m_Guild +
+                              " campaign BaseGame seed " + std::to_string(test.m_Seed));
+        const SimResult replay = RunSim("replay --state '" + recording + "'");
+        std::remove(recording.c_str());
+        ASSERT_EQ(replay.m_ExitCode, 0) << replay.m_Err;
+        EXPECT_EQ(FinalHash(replay.m_Out), FinalHash(first.m_Out)) << replay.m_Out;
+    }
+}
+
+TEST(SimReplayTest, AFileThatNamesNoRunIsRefused) {
+    struct Case {
+        const char* m_Name;
+        const char* m_Header;
+    };
+    const Case cases[] = {
+        {"a plain script", "take"},
+        {"no seed", "# replay mode Campaign guild Founders campaign BaseGame"},
+        {"a seed that is no number", "# replay mode Campaign guild Founders seed 1x"},
+        {"an empty file", ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.m_Name);
+        const std::string path = RecordingPath("refused");
+        std::ofstream(path) << test.m_Header << (*test.m_Header ? "\nwave\n" : "");
+        const SimResult result = RunSim("replay '" + path + "'");
+        std::remove(path.c_str());
+        EXPECT_EQ(result.m_ExitCode, 3);
+        EXPECT_NE(result.m_Err.find("is not a recording"), std::string::npos) << result.m_Err;
+    }
+    EXPECT_EQ(RunSim("replay /nonexistent/run.txt").m_ExitCode, 3);
+    // A header naming a guild the game does not have is refused as `sim play` refuses it.
+    const std::string path = RecordingPath("unknown-guild");
+    std::ofstream(path) << "# replay mode Campaign guild Sailors campaign BaseGame seed 1\n";
+    const SimResult unknown = RunSim("replay '" + path + "'");
+    std::remove(path.c_str());
+    EXPECT_EQ(
+        unknown.m_ExitCode,
+        RunSim("play --guild Sailors --script '" + kReplays + "campaign-founders.txt'").m_ExitCode);
+    EXPECT_NE(unknown.m_ExitCode, 0);
+}
+
+}  // namespace

@@ -15,7 +15,6 @@ int main(int argc, char** argv) {
     AddMapCommand(app);
     AddPlayCommand(app);
     AddWaveCommand(app);
-    AddBotCommand(app);
     AddReplayCommand(app);
     CLI11_PARSE(app, argc, argv);
     return 0;

@@ -27,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/OverlapWorld.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -352,6 +353,9 @@ void StartWavesBenchRun() {
     StatsManager::Instance().UseTowerStats(content.m_TowerStatsTemplates);
     StatsManager::Instance().m_Stats.m_InvincibleForWaves = 1000000;
     GenerationManager::Instance().SetSeed(kWavesBenchSeed);
+    // Bolts scatter on the presentation stream, which no run resets: reseeded, every run of the
+    // benchmark fights the same fight.
+    platform::Random::Cosmetic().SetSeed(kWavesBenchSeed);
     WaveManager::Instance().Reset();
     ResourceManager::Instance().SetResource(Resource::Wave, 0);
 }

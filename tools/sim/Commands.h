@@ -15,4 +15,5 @@ void AddStartCommand(CLI::App& a_App);
 void AddMapCommand(CLI::App& a_App);
 void AddPlayCommand(CLI::App& a_App);
 void AddWaveCommand(CLI::App& a_App);
+void AddBotCommand(CLI::App& a_App);
 void AddReplayCommand(CLI::App& a_App);

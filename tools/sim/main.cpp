@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     AddMapCommand(app);
     AddPlayCommand(app);
     AddWaveCommand(app);
+    AddBotCommand(app);
     AddReplayCommand(app);
     CLI11_PARSE(app, argc, argv);
     return 0;

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "tools/SimRunner.h"
+
+namespace {
+
+bool Contains(const std::string& a_Text, const std::string& a_Part) {
+    return a_Text.find(a_Part) != std::string::npos;
+}
+
+// The lines one run prints, from its first wave line to its result.
+std::string RunBlock(const std::string& a_Out, int a_Seed) {
+    const std::string header = "seed " + std::to_string(a_Seed) + "\n";
+    const std::size_t start = a_Out.find(header);
+    if (start == std::string::npos) {
+        return {};
+    }
+    const std::size_t end = a_Out.find("\nseed ", start + header.size());
+    const std::size_t summary = a_Out.find("\nruns ", start + header.size());
+    const std::size_t stop = std::min(end, summary);
+    return a_Out.substr(start + header.size(), stop - start - header.size() + 1);
+}
+
+// Runs of a Campaign bot lose within a few waves: whole runs stay fast here.
+TEST(SimBotTest, ABotRunPrintsItsWavesAndResultTheSameWayEveryTime) {
+    const std::regex waveLine(R"(^wave \d+: lives \d+, coins \d+, towers \d+, kills \d+$)");
+    const std::regex resultLine(R"(^(victory|defeat|stopped) at wave \d+, score \d+$)");
+    struct Case {
+        const char* m_Arguments;
+        const char* m_Result;
+    };
+    for (const Case& test : {
+             Case{"--seed 1 --mode Campaign --guild Founders", "at wave "},
+             Case{"--seed 2 --max-waves 2", "stopped at wave 2, score "},
+         }) {
+        SCOPED_TRACE(test.m_Arguments);
+        const std::string command = std::string("bot ") + test.m_Arguments;
+        const SimResult first = RunSim(command);
+        ASSERT_EQ(first.m_ExitCode, 0) << first.m_Err;
+        EXPECT_EQ(RunSim(command).m_Out, first.m_Out);
+        EXPECT_TRUE(Contains(first.m_Out, test.m_Result)) << first.m_Out;
+
+        std::istringstream lines(first.m_Out);
+        int waves = 0;
+        int results = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (std::regex_match(line, waveLine)) {
+                EXPECT_TRUE(line.starts_with("wave " + std::to_string(++waves) + ":")) << line;
+            } else {
+                EXPECT_TRUE(std::regex_match(line, resultLine)) << line;
+                ++results;
+            }
+        }
+        EXPECT_GT(waves, 0) << first.m_Out;
+        EXPECT_EQ(results, 1) << first.m_Out;
+    }
+}
+
+TEST(SimBotTest, ASeriesOfRunsPlaysEachSeedAsItPlaysAloneAndSumsThemUp) {
+    const SimResult series = RunSim("bot --seed 1 --runs 3");
+    ASSERT_EQ(series.m_ExitCode, 0) << series.m_Err;
+    EXPECT_EQ(RunSim("bot --seed 1 --runs 3").m_Out, series.m_Out);
+    // Nothing of one run may leak into the next: not the island, not the shared generators.
+    for (const int seed : {1, 2, 3}) {
+        const SimResult alone = RunSim("bot --seed " + std::to_string(seed));
+        EXPECT_EQ(RunBlock(series.m_Out, seed), alone.m_Out) << "seed " << seed;
+    }
+    EXPECT_TRUE(
+        std::regex_search(series.m_Out, std::regex(R"(\nruns 3: won \d \(\d+%\), stuck 0\n)")))
+        << series.m_Out;
+    EXPECT_TRUE(std::regex_search(series.m_Out,
+                                  std::regex(R"(\nwaves reached \(wave:runs\):( \d+:\d)+\n$)")))
+        << series.m_Out;
+}
+
+TEST(SimBotTest, AnUnknownModeIsRefused) {
+    const SimResult run = RunSim("bot --mode Sprint");
+    EXPECT_NE(run.m_ExitCode, 0);
+    EXPECT_TRUE(Contains(run.m_Err, "unknown: Sprint")) << run.m_Err;
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "BotPlayer.h"
+#include "Commands.h"
+#include "PlaySession.h"
+#include "RunSetup.h"
+#include "platform/DataFolder.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+
+namespace {
+
+// Exit code when a run neither won nor lost in time.
+constexpr int kBotStuckExitCode = 4;
+
+struct BotOptions {
+    RunChoice m_Choice;
+    int m_Runs = 1;
+    int m_MaxWaves = 0;
+    bool m_Trace = false;
+};
+
+BotPlayer::RunReport BotPlayOneRun(const RunChoice& a_Choice, const BotOptions& a_Options) {
+    // Every run starts as in a fresh process, so a seed plays the same alone or in a series:
+    // an empty engine, and the shared generators as they start (bolts scatter on the cosmetic
+    // one, and that decides hits).
+    platform::ResetEngine();
+    platform::Random::Global().SetSeed(0);
+    platform::Random::Cosmetic().SetSeed(1);
+    LoadSimContent(GetDefaultContentFolder());
+    PlaySession session(a_Choice);
+    BotPlayer bot(session, a_Options.m_Trace);
+    const BotPlayer::RunReport report =
+        bot.PlayRun(a_Options.m_MaxWaves, [](const BotPlayer::WaveReport& a_Wave) {
+            std::printf("wave %d: lives %d, coins %d, towers %d, kills %d\n", a_Wave.m_Wave,
+                        a_Wave.m_Lives, a_Wave.m_Coins, a_Wave.m_Towers, a_Wave.m_EnemiesKilled);
+        });
+    std::printf("%s at wave %d, score %d%s%s\n", BotPlayer::GetOutcomeName(report.m_Outcome),
+                report.m_WaveReached, report.m_Score, report.m_Reason.empty() ? "" : ": ",
+                report.m_Reason.c_str());
+    std::fflush(stdout);
+    return report;
+}
+
+void RunBot(const BotOptions& a_Options) {
+    // The player's own files are never touched: the runs keep theirs in a folder of their own.
+    const platform::ScopedDataFolder dataFolder;
+    int wins = 0;
+    int stuck = 0;
+    std::map<int, int> wavesReached;
+    for (int run = 0; run < a_Options.m_Runs; ++run) {
+        RunChoice choice = a_Options.m_Choice;
+        choice.m_Seed += run;
+        if (a_Options.m_Runs > 1) {
+            std::printf("seed %d\n", choice.m_Seed);
+        }
+        const BotPlayer::RunReport report = BotPlayOneRun(choice, a_Options);
+        wins += report.m_Outcome == BotPlayer::Outcome::Victory ? 1 : 0;
+        stuck += report.m_Outcome == BotPlayer::Outcome::Stuck ? 1 : 0;
+        ++wavesReached[report.m_WaveReached];
+    }
+    if (a_Options.m_Runs > 1) {
+        std::printf("runs %d: won %d (%.0f%%), stuck %d\n", a_Options.m_Runs, wins,
+                    100.0 * wins / a_Options.m_Runs, stuck);
+        std::string distribution;
+        for (const auto& [wave, count] : wavesReached) {
+            distribution += " " + std::to_string(wave) + ":" + std::to_string(count);
+        }
+        std::printf("waves reached (wave:runs):%s\n", distribution.c_str());
+    }
+    if (stuck > 0) {
+        throw CLI::RuntimeError(kBotStuckExitCode);
+    }
+}
+
+}  // namespace
+
+void AddBotCommand(CLI::App& a_App) {
+    CLI::App* command = a_App.add_subcommand(
+        "bot", "Let a simple deterministic player play whole runs through the player's actions.");
+    auto options = std::make_shared<BotOptions>();
+    AddRunChoiceOptions(*command, options->m_Choice);
+    command->add_option("--runs", options->m_Runs, "Runs to play, on seeds counting up")
+        ->check(CLI::Range(1, 10000));
+    command
+        ->add_option("--max-waves", options->m_MaxWaves,
+                     "Stop each run after this many waves (0: play it out)")
+        ->check(CLI::NonNegativeNumber);
+    command->add_flag("--trace", options->m_Trace,
+                      "Print the bot's actions and their answers, and the island after each wave");
+    command->callback([options]() { RunBot(*options); });
+}

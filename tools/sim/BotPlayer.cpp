@@ -1,0 +1,342 @@
+#include "BotPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+#include <utility>
+
+#include "PlaySession.h"
+#include "combat/TileTower.h"
+#include "core/GameManager.h"
+#include "core/ResourceManager.h"
+#include "grid/GridManager.h"
+#include "grid/TilePath.h"
+#include "presentation/GameViewController.h"
+#include "presentation/HandViewer.h"
+#include "presentation/ViewManager.h"
+
+namespace {
+
+// Cards tried in one build phase: the first that fits is placed, each misfit is skipped if paid.
+constexpr int kBotCardsPerTurn = 3;
+// Actions spent answering popups before the build phase is given up on.
+constexpr int kBotPopupActions = 6;
+
+// Weights of a placement's rating; the big ones decide, the small ones break near-ties.
+constexpr int kBotLaneExtended = 1000;
+constexpr int kBotRouteStep = 50;
+constexpr int kBotStockUsed = 40;
+constexpr int kBotRoadCovered = 100;
+constexpr int kBotNeighbour = 10;
+
+const GameViewController* BotGetScreen() {
+    return ViewManager::HasInstance() ? ViewManager::Instance().GetGameViewController() : nullptr;
+}
+
+const TileGroup* BotGetHeldGroup() {
+    return GameManager::HasInstance() ? GameManager::Instance().m_TileGroupToBePlaced.Get()
+                                      : nullptr;
+}
+
+// The length of a lane's route as the game walks it from the crystal, over the placed roads
+// and, when given, the held group's.
+int BotWalkRoute(const Path& a_Path, const std::vector<Tile*>* a_Held) {
+    const GridManager& grid = GridManager::Instance();
+    const auto roadAt = [&grid, a_Held](GridPosition a_Cell) -> const TilePath* {
+        if (a_Held) {
+            for (const Tile* tile : *a_Held) {
+                if (tile->m_Position == a_Cell) {
+                    return dynamic_cast<const TilePath*>(tile);
+                }
+            }
+        }
+        return dynamic_cast<const TilePath*>(grid.GetTileByPosition(a_Cell));
+    };
+    const TilePath* tile = roadAt(a_Path.m_Position);
+    if (!tile) {
+        return 0;
+    }
+    std::set<std::pair<int, int>> walked{{tile->m_Position.y, tile->m_Position.x}};
+    GridPosition direction = a_Path.m_StartDirection;
+    for (;;) {
+        direction = tile->GetConnectedPosition(direction);
+        if (direction == Direction::kNone) {
+            break;
+        }
+        const TilePath* next = roadAt(tile->m_Position + direction);
+        if (!next || !next->IsOpenTowards(-direction) ||
+            !walked.insert({next->m_Position.y, next->m_Position.x}).second) {
+            break;
+        }
+        tile = next;
+    }
+    return static_cast<int>(walked.size());
+}
+
+// Cells in row order, so every search visits them the same way.
+bool BotCellBefore(GridPosition a_A, GridPosition a_B) {
+    return std::pair(a_A.y, a_A.x) < std::pair(a_B.y, a_B.x);
+}
+
+}  // namespace
+
+const char* BotPlayer::GetOutcomeName(Outcome a_Outcome) {
+    switch (a_Outcome) {
+        case Outcome::Victory:
+            return "victory";
+        case Outcome::Defeat:
+            return "defeat";
+        case Outcome::Stopped:
+            return "stopped";
+        case Outcome::Stuck:
+            break;
+    }
+    return "stuck";
+}
+
+std::string BotPlayer::Act(const std::string& a_Action, bool a_Trial) {
+    const std::vector<std::string> answer = m_Session.Apply(a_Action);
+    if (m_Trace && !a_Trial) {
+        std::printf("> %s\n", a_Action.c_str());
+        for (const std::string& line : answer) {
+            std::printf("  %s\n", line.c_str());
+        }
+    }
+    return answer.empty() ? std::string() : answer.back();
+}
+
+bool BotPlayer::IsOver() const {
+    return m_Session.IsOver();
+}
+
+bool BotPlayer::CanPaySkip() const {
+    const GameViewController* screen = BotGetScreen();
+    return screen && screen->m_HandViewer.m_IsRerollButtonAvailable &&
+           ResourceManager::Instance().GetResource(Resource::Coins) >= HandViewer::GetSkipCost();
+}
+
+bool BotPlayer::ReachBuildPhase() {
+    // Rewards come with encounters; the first offer is claimed, anything else is closed.
+    static const char* const kAnswers[] = {"claim", "close", "escape"};
+    for (int action = 0; action < kBotPopupActions; ++action) {
+        const GameViewController* screen = BotGetScreen();
+        if (!screen || IsOver()) {
+            return false;
+        }
+        if (screen->IsIn(GameViewState::BuildPhase)) {
+            return true;
+        }
+        Act(kAnswers[action % std::size(kAnswers)]);
+    }
+    return false;
+}
+
+bool BotPlayer::PlayTurn(RunReport& a_Report) {
+    if (!ReachBuildPhase()) {
+        a_Report.m_Reason = "no build phase to play";
+        return false;
+    }
+    for (int card = 0; card < kBotCardsPerTurn; ++card) {
+        Act("take");
+        if (!BotGetHeldGroup()) {
+            break;
+        }
+        if (PlaceHeldGroup()) {
+            break;
+        }
+        Act("cancel");
+        if (BotGetHeldGroup() || !CanPaySkip()) {
+            break;
+        }
+        Act("skip");
+    }
+    if (BotGetHeldGroup()) {
+        Act("cancel");
+    }
+    m_WaveFought = ResourceManager::Instance().GetResource(Resource::Wave) + 1;
+    const std::string answer = Act("wave");
+    if (m_Trace) {
+        for (const std::string& line : m_Session.DescribeTurn()) {
+            std::printf("%s\n", line.c_str());
+        }
+        for (const std::string& line : m_Session.DrawIsland()) {
+            std::printf("%s\n", line.c_str());
+        }
+    }
+    if (answer != "wave over") {
+        a_Report.m_Reason = "wave " + std::to_string(m_WaveFought) + ": " + answer;
+        return false;
+    }
+    return true;
+}
+
+std::vector<GridPosition> BotPlayer::GetCandidateOrigins(const TileGroup& a_Group) const {
+    // A group must touch what is built: every origin that puts one of its tiles on a cell beside
+    // the built ones, or (for groups allowed further out) on any ground.
+    std::set<std::pair<int, int>> origins;
+    const GridManager& grid = GridManager::Instance();
+    std::vector<GridPosition> targets = grid.GetAllPositionsNextToExistingTiles();
+    for (std::size_t i = 0; i < a_Group.m_Tiles.size(); ++i) {
+        const GridPosition offset = a_Group.m_Tiles[i].m_Offset;
+        for (const GridPosition target : targets) {
+            const GridPosition origin = target - offset;
+            origins.insert({origin.y, origin.x});
+        }
+    }
+    std::vector<GridPosition> ordered;
+    ordered.reserve(origins.size());
+    for (const auto& [y, x] : origins) {
+        ordered.push_back(GridPosition{x, y});
+    }
+    return ordered;
+}
+
+bool BotPlayer::RateHeldGroup(const TileGroup& a_Group, int& a_Score) const {
+    const TileGroup::PlacementResult result = a_Group.CanTileGroupBePlaced();
+    // A placement that cuts a road end off would stop a lane from growing.
+    if (!result.m_CanBePlaced || result.m_Error == TileGroup::PlacementError::BlockingPath) {
+        return false;
+    }
+    const GridManager& grid = GridManager::Instance();
+    const std::vector<Tile*> tiles = a_Group.GetTiles();
+    int score = -kBotStockUsed * (result.m_NumBridgesNeeded + result.m_NumBombsNeeded);
+
+    // Roads: only worth it where a lane's route runs on through the group, the longer the
+    // better; no lane may come out shorter.
+    bool anyRoad = false;
+    for (const Tile* tile : tiles) {
+        anyRoad = anyRoad || tile->IsRoad();
+    }
+    int lanesExtended = 0;
+    int routeGain = 0;
+    std::set<std::pair<int, int>> routeCells;
+    for (const Path* path : grid.GetPaths()) {
+        for (const TilePath* routeTile : path->GetPathTiles()) {
+            routeCells.insert({routeTile->m_Position.y, routeTile->m_Position.x});
+        }
+        if (!anyRoad) {
+            continue;
+        }
+        const int gain = BotWalkRoute(*path, &tiles) - BotWalkRoute(*path, nullptr);
+        if (gain < 0) {
+            return false;
+        }
+        lanesExtended += gain > 0 ? 1 : 0;
+        routeGain += gain;
+    }
+    // Bridges and bombs are kept for the roads: elsewhere they buy nothing a lane needs.
+    const bool usesStock = result.m_NumBridgesNeeded > 0 || result.m_NumBombsNeeded > 0;
+    if (anyRoad ? lanesExtended == 0 : usesStock) {
+        return false;
+    }
+    score += kBotLaneExtended * lanesExtended + kBotRouteStep * routeGain;
+
+    // Towers: the cells of lane routes their ranges cover.
+    bool anyTower = false;
+    std::set<std::pair<int, int>> covered;
+    for (const Tile* tile : tiles) {
+        const auto* tower = dynamic_cast<const TileTower*>(tile);
+        if (!tower) {
+            continue;
+        }
+        anyTower = true;
+        const Range* range = tower->GetRange() ? tower->GetRange() : tower->GetTypeRange();
+        if (!range) {
+            continue;
+        }
+        for (const GridPosition cell : range->GetWorldSpaceRangePositions(*tower)) {
+            if (routeCells.count({cell.y, cell.x}) > 0) {
+                covered.insert({cell.y, cell.x});
+            }
+        }
+    }
+    score += kBotRoadCovered * static_cast<int>(covered.size());
+
+    // Everything else: close to what is built.
+    if (!anyRoad && !anyTower) {
+        for (const Tile* tile : tiles) {
+            for (const GridPosition cell :
+                 GridManager::GetAdjacentPositions(tile->m_Position, false)) {
+                if (grid.GetTileByPosition(cell)) {
+                    score += kBotNeighbour;
+                }
+            }
+        }
+    }
+    a_Score = score;
+    return true;
+}
+
+bool BotPlayer::PlaceHeldGroup() {
+    std::vector<Candidate> candidates;
+    for (int rotation = 0; rotation < 4; ++rotation) {
+        if (rotation > 0) {
+            Act("rotate", true);
+        }
+        const TileGroup* held = BotGetHeldGroup();
+        if (!held) {
+            return false;
+        }
+        std::vector<GridPosition> origins = GetCandidateOrigins(*held);
+        std::sort(origins.begin(), origins.end(), BotCellBefore);
+        for (const GridPosition origin : origins) {
+            Act("move " + std::to_string(origin.x) + " " + std::to_string(origin.y), true);
+            held = BotGetHeldGroup();
+            int score = 0;
+            if (held && held->m_Origin == origin && RateHeldGroup(*held, score)) {
+                candidates.push_back({rotation, origin, score});
+            }
+        }
+    }
+    // Back to the turn it was taken in.
+    Act("rotate", true);
+    if (candidates.empty()) {
+        return false;
+    }
+    // The best score; among equals the first found, in rotation then row order.
+    const Candidate* best = &candidates.front();
+    for (const Candidate& candidate : candidates) {
+        if (candidate.m_Score > best->m_Score) {
+            best = &candidate;
+        }
+    }
+    for (int rotation = 0; rotation < best->m_Rotation; ++rotation) {
+        Act("rotate");
+    }
+    Act("move " + std::to_string(best->m_Origin.x) + " " + std::to_string(best->m_Origin.y));
+    Act("place");
+    return BotGetHeldGroup() == nullptr;
+}
+
+BotPlayer::WaveReport BotPlayer::ReadWave() const {
+    const ResourceManager& resources = ResourceManager::Instance();
+    WaveReport report;
+    report.m_Wave = m_WaveFought;
+    report.m_Lives = resources.GetResource(Resource::Lives);
+    report.m_Coins = resources.GetResource(Resource::Coins);
+    report.m_Towers = static_cast<int>(GridManager::Instance().GetTilesOfType<TileTower>().size());
+    if (GameManager::HasInstance()) {
+        if (const Score* score = GameManager::Instance().GetRunScore()) {
+            report.m_EnemiesKilled = score->m_EnemiesKilled;
+        }
+    }
+    return report;
+}
+
+BotPlayer::RunReport& BotPlayer::Finish(RunReport& a_Report) const {
+    if (IsOver()) {
+        const GameViewController* screen = BotGetScreen();
+        a_Report.m_Outcome = screen && screen->IsIn(GameViewState::GameComplete) ? Outcome::Victory
+                                                                                 : Outcome::Defeat;
+        a_Report.m_Reason.clear();
+    } else if (a_Report.m_Outcome != Outcome::Stopped) {
+        a_Report.m_Outcome = Outcome::Stuck;
+    }
+    a_Report.m_WaveReached = m_WaveFought;
+    if (GameManager::HasInstance()) {
+        if (const Score* score = GameManager::Instance().GetRunScore()) {
+            a_Report.m_Score = score->CalculateScore();
+        }
+    }
+    return a_Report;
+}

@@ -278,9 +278,9 @@ void BM_CombatStep(benchmark::State& a_State) {
 
     const auto recycle = [&waves]() {
         for (Enemy* enemy : waves.GetEnemies()) {
-            const auto points = static_cast<int>(enemy->m_PathPoints.size());
+            const auto points = static_cast<int>(enemy->GetPathPoints().size());
             if (enemy->m_PathPointIndex >= points - kStepBenchRecycleMargin) {
-                enemy->SetPosition(enemy->m_PathPoints.front());
+                enemy->SetPosition(enemy->GetPathPoints().front());
                 enemy->SetPathPointIndex(0);
             }
         }

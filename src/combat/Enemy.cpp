@@ -22,6 +22,24 @@ float LengthSquared(platform::Vec3 a_V) {
     return a_V.x * a_V.x + a_V.y * a_V.y + a_V.z * a_V.z;
 }
 
+// Routes handed out so far, while some enemy still walks them: a wave's enemies on one lane
+// share one copy, which keeps a crowded step's reads together in memory.
+std::shared_ptr<const std::vector<platform::Vec3>> ShareRoute(
+    const std::vector<platform::Vec3>& a_Points) {
+    static std::vector<std::weak_ptr<const std::vector<platform::Vec3>>> s_Routes;
+    std::erase_if(s_Routes, [](const auto& a_Route) { return a_Route.expired(); });
+    for (const auto& known : s_Routes) {
+        if (auto route = known.lock(); route && *route == a_Points) {
+            return route;
+        }
+    }
+    auto route = std::make_shared<const std::vector<platform::Vec3>>(a_Points);
+    s_Routes.push_back(route);
+    return route;
+}
+
+const std::vector<platform::Vec3> kNoRoute;
+
 }  // namespace
 
 void Enemy::OnCreated(int /*a_Level*/, float a_HPScaling) {
@@ -63,12 +81,13 @@ bool Enemy::Walk(float a_CombatDelta) {
             m_HealthRegenerationTimer = 0.0f;
         }
     }
-    if (m_PathPointIndex >= static_cast<int>(m_PathPoints.size())) {
+    const std::vector<platform::Vec3>& points = GetPathPoints();
+    if (m_PathPointIndex >= static_cast<int>(points.size())) {
         ArriveAtTarget();
         return true;
     }
     const platform::Vec3 offset =
-        m_PathPoints[static_cast<std::size_t>(m_PathPointIndex)] - GetPosition();
+        points[static_cast<std::size_t>(m_PathPointIndex)] - GetPosition();
     const float distanceSquared = LengthSquared(offset);
     if (distanceSquared >= kArrivalDistanceSquared) {
         // A step never carries the enemy past its point: a fast one would circle it forever.
@@ -78,9 +97,8 @@ bool Enemy::Walk(float a_CombatDelta) {
         return false;
     }
     ++m_PathPointIndex;
-    if (m_PathPointIndex < static_cast<int>(m_PathPoints.size()) && m_FlipSprite) {
-        OrientSpriteToDirection(m_PathPoints[static_cast<std::size_t>(m_PathPointIndex)] -
-                                GetPosition());
+    if (m_PathPointIndex < static_cast<int>(points.size()) && m_FlipSprite) {
+        OrientSpriteToDirection(points[static_cast<std::size_t>(m_PathPointIndex)] - GetPosition());
     }
     return false;
 }
@@ -171,17 +189,21 @@ void Enemy::OrientSpriteToDirection(platform::Vec3 a_Direction) {
 
 void Enemy::SetPath(Path* a_Path, const std::vector<platform::Vec3>& a_Points) {
     m_Path = a_Path;
-    m_PathPoints = a_Points;
+    m_PathPoints = ShareRoute(a_Points);
     m_PathPointIndex = 0;
+}
+
+const std::vector<platform::Vec3>& Enemy::GetPathPoints() const {
+    return m_PathPoints ? *m_PathPoints : kNoRoute;
 }
 
 void Enemy::SetPathPointIndex(int a_Index) {
     const Path* path = m_Path.Get();
     const int last = path ? static_cast<int>(path->m_PathTiles.size()) - 1 : 0;
     m_PathPointIndex = std::clamp(a_Index, 0, std::max(last, 0));
-    if (m_PathPointIndex < static_cast<int>(m_PathPoints.size())) {
-        OrientSpriteToDirection(m_PathPoints[static_cast<std::size_t>(m_PathPointIndex)] -
-                                GetPosition());
+    const std::vector<platform::Vec3>& points = GetPathPoints();
+    if (m_PathPointIndex < static_cast<int>(points.size())) {
+        OrientSpriteToDirection(points[static_cast<std::size_t>(m_PathPointIndex)] - GetPosition());
     }
 }
 

@@ -94,7 +94,8 @@ public:
     float m_HealthCurrent = 0.0f;
     float m_HealthRegenerationTimer = 0.0f;
     platform::Handle<Path> m_Path;
-    std::vector<platform::Vec3> m_PathPoints;
+    // The route, shared by every enemy walking the same one: one copy of it in memory.
+    std::shared_ptr<const std::vector<platform::Vec3>> m_PathPoints;
     // The route point it walks to.
     int m_PathPointIndex = 0;
     float m_CoinDropRoll = 0.0f;
@@ -130,6 +131,7 @@ public:
     // Mirrored exactly when the direction points left or away from the camera.
     void OrientSpriteToDirection(platform::Vec3 a_Direction);
     void SetPath(Path* a_Path, const std::vector<platform::Vec3>& a_Points);
+    const std::vector<platform::Vec3>& GetPathPoints() const;
     // Clamped to the lane's road tiles.
     void SetPathPointIndex(int a_Index);
     // At the crystal: lives lost (unless the run is invincible), then the enemy goes.

@@ -30,10 +30,11 @@ void EnemyBlink::OnUpdated(float a_CombatDelta) {
     GridManager& grid = GridManager::Instance();
     const auto* road = dynamic_cast<const TilePath*>(
         grid.GetTileByPosition(GridManager::WorldToGridPosition(GetPosition())));
-    const int lastIndex = static_cast<int>(m_PathPoints.size()) - 1;
+    const std::vector<platform::Vec3>& points = GetPathPoints();
+    const int lastIndex = static_cast<int>(points.size()) - 1;
     if (road && grid.GetPathTileByOffset(*road, 1) && m_PathPointIndex < lastIndex) {
         ++m_PathPointIndex;
-        SetPosition(m_PathPoints[static_cast<std::size_t>(m_PathPointIndex)]);
+        SetPosition(points[static_cast<std::size_t>(m_PathPointIndex)]);
     }
 }
 

@@ -496,7 +496,7 @@ TEST_F(EnemyWalkTest, TheSpriteTurnsTowardTheNextPoint) {
         lane.m_PathPoints.clear();
         Enemy& enemy = Spawn(enemyTemplate, lane);
         // Standing on its first point, it turns toward the second at the first step.
-        enemy.m_PathPoints = {enemy.GetPosition(), enemy.GetPosition() + test.m_Direction};
+        enemy.SetPath(&lane, {enemy.GetPosition(), enemy.GetPosition() + test.m_Direction});
         Steps(1);
         ASSERT_EQ(enemy.m_PathPointIndex, 1);
         EXPECT_EQ(enemy.m_IsSpriteFlipped, test.m_IsFlipped);

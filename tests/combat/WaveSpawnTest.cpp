@@ -217,7 +217,7 @@ TEST_F(WaveSpawnTest, ASpawnStandsOverTheLanesFirstTileAndWalksToPointZero) {
     Enemy& enemy = Spawn(*m_Crawler, *m_First, 0.42f);
     EXPECT_EQ(enemy.GetPosition(), (first.GetPosition() + platform::Vec3{0.0f, 0.6f, 0.0f}));
     EXPECT_EQ(enemy.m_PathPointIndex, 0);
-    EXPECT_EQ(enemy.m_PathPoints, m_First->m_PathPoints);
+    EXPECT_EQ(enemy.GetPathPoints(), m_First->m_PathPoints);
     EXPECT_FLOAT_EQ(enemy.m_CoinDropRoll, 0.42f);
     EXPECT_TRUE(enemy.m_IsActive);
     EXPECT_EQ(enemy.GetColour(), (platform::Colour{0.0f, 0.0f, 0.0f, 0.0f}));

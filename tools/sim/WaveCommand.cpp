@@ -117,10 +117,11 @@ private:
         }
         seen.m_Health = a_Enemy.m_HealthCurrent;
         seen.m_PointIndex = a_Enemy.m_PathPointIndex;
-        seen.m_PointCount = a_Enemy.m_PathPoints.size();
+        const std::vector<platform::Vec3>& points = a_Enemy.GetPathPoints();
+        seen.m_PointCount = points.size();
         seen.m_Position = a_Enemy.GetPosition();
-        if (!a_Enemy.m_PathPoints.empty()) {
-            seen.m_LastPoint = a_Enemy.m_PathPoints.back();
+        if (!points.empty()) {
+            seen.m_LastPoint = points.back();
         }
         a_Now[a_Enemy.GetId()] = seen;
     }

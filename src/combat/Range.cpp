@@ -33,20 +33,61 @@ void Range::OnOverlapEnd(const platform::Overlap& a_Overlap) {
     }
 }
 
+namespace {
+
+// The covered cells as boxes. A compound range takes runs of neighbouring cells in a row as one
+// box, so it has a few volumes instead of one per cell and the physics pass has fewer to look at;
+// a plain range keeps a box per cell, since it tells its volumes apart.
+std::vector<platform::Box> RangeRowBoxes(const std::vector<GridPosition>& a_Cells, int a_Rotation,
+                                         bool a_MergeRows) {
+    std::vector<GridPosition> cells;
+    cells.reserve(a_Cells.size());
+    for (const GridPosition cell : a_Cells) {
+        cells.push_back(RotateClockwise(cell, a_Rotation));
+    }
+    std::sort(cells.begin(), cells.end(), [](GridPosition a_A, GridPosition a_B) {
+        return a_A.y != a_B.y ? a_A.y < a_B.y : a_A.x < a_B.x;
+    });
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+    std::vector<platform::Box> boxes;
+    for (std::size_t start = 0; start < cells.size();) {
+        std::size_t end = start + 1;
+        while (a_MergeRows && end < cells.size() && cells[end].y == cells[start].y &&
+               cells[end].x == cells[end - 1].x + 1) {
+            ++end;
+        }
+        const float first = static_cast<float>(cells[start].x);
+        const float last = static_cast<float>(cells[end - 1].x);
+        boxes.push_back({{(first + last) * 0.5f, 0.0f, static_cast<float>(cells[start].y)},
+                         {(last - first) * 0.5f + 0.5f, Range::kVolumeHalfHeight, 0.5f}});
+        start = end;
+    }
+    return boxes;
+}
+
+}  // namespace
+
 void Range::FollowTower(const TileTower& a_Tower) {
     SetPosition(a_Tower.GetPosition());
     platform::OverlapWorld& world = platform::OverlapWorld::Get();
-    if (m_Colliders.empty() && !m_IncludedPositions.empty()) {
-        CombatLayers::SetUpLayerCollisions();
-        for (std::size_t i = 0; i < m_IncludedPositions.size(); ++i) {
-            m_Colliders.push_back(world.AddVolume(*this, {}, CombatLayers::kRange));
+    const std::vector<platform::Box> boxes =
+        RangeRowBoxes(m_IncludedPositions, a_Tower.m_Rotation, m_Class == Class::RangeCompound);
+    if (boxes.size() != m_Colliders.size()) {
+        // A turn can regroup the cells: new volumes, which learn who is inside afresh.
+        for (const platform::VolumeId volume : m_Colliders) {
+            world.RemoveVolume(volume);
         }
+        m_Colliders.clear();
+        m_TargetsInRange.clear();
+        OnVolumesReplaced();
+        CombatLayers::SetUpLayerCollisions();
+        for (const platform::Box& box : boxes) {
+            m_Colliders.push_back(world.AddVolume(*this, box, CombatLayers::kRange));
+        }
+        return;
     }
     for (std::size_t i = 0; i < m_Colliders.size(); ++i) {
-        const GridPosition cell = RotateClockwise(m_IncludedPositions[i], a_Tower.m_Rotation);
-        world.SetBox(m_Colliders[i],
-                     {{static_cast<float>(cell.x), 0.0f, static_cast<float>(cell.y)},
-                      {0.5f, kVolumeHalfHeight, 0.5f}});
+        world.SetBox(m_Colliders[i], boxes[i]);
     }
 }
 
@@ -164,6 +205,10 @@ void Range::UpdatRangePreviews(const TileTower& a_Tower) {
         m_RoadPreviews.push_back(dynamic_cast<const TilePath*>(grid.GetTileByPosition(cell)) !=
                                  nullptr);
     }
+}
+
+void RangeCompound::OnVolumesReplaced() {
+    m_Enemies.clear();
 }
 
 void RangeCompound::OnOverlapBegin(const platform::Overlap& a_Overlap) {

@@ -13,7 +13,7 @@
 class Enemy;
 class TileTower;
 
-// The attack area of a tower: one unit volume per covered cell, a child of the tower. Templates
+// The attack area of a tower: volumes over its covered cells, a child of the tower. Templates
 // are plain data naming their family; a tower's live range is made as that family's class
 // (MakeRangeOfClass). The range lists the enemies inside in order of entry and answers the
 // towers' target queries.
@@ -41,7 +41,7 @@ public:
     // State of a live range.
     // In order of entry; entries may name enemies that are gone, and every query skips them.
     std::vector<platform::Handle<Enemy>> m_TargetsInRange;
-    // One volume per included position.
+    // One box per run of neighbouring covered cells in a row.
     std::vector<platform::VolumeId> m_Colliders;
     bool m_IsRangeDisplayShown = false;
     // One entry per included position: whether the covered cell holds a road.
@@ -77,6 +77,8 @@ public:
 
 protected:
     static Enemy* GetEnemy(const platform::Overlap& a_Overlap);
+    // The volumes were made anew; what was counted against the old ones goes.
+    virtual void OnVolumesReplaced() {}
 };
 
 class RangeCompound : public Range {
@@ -93,6 +95,9 @@ public:
 
     void OnOverlapBegin(const platform::Overlap& a_Overlap) override;
     void OnOverlapEnd(const platform::Overlap& a_Overlap) override;
+
+protected:
+    void OnVolumesReplaced() override;
 };
 
 // A live range of the template's family.

@@ -327,6 +327,29 @@ TEST_F(RangeTest, MovingATowerMovesItsVolumes) {
     EXPECT_EQ(Listed(tower), std::vector<Enemy*>{&enemy});
 }
 
+// A compound range lays a run of cells in a row as one volume; turned, the row becomes a column
+// of volumes. Either way it covers exactly its cells: the new volumes list an enemy on a cell the
+// turn brought in, never one beside them.
+TEST_F(RangeTest, CompoundRowsCoverTheirCellsBeforeAndAfterATurn) {
+    TileTower& tower = RangeTower({{-1, 1}, {0, 1}, {1, 1}, {3, 1}}, Range::Class::RangeCompound);
+    Range& range = *tower.GetRange();
+    EXPECT_EQ(range.m_Colliders.size(), 2u);
+    for (const GridPosition cell : {GridPosition{2, 4}, {3, 4}, {4, 4}, {6, 4}}) {
+        EXPECT_TRUE(range.IsPositionWithinRange(cell)) << cell.x << "," << cell.y;
+    }
+    EXPECT_FALSE(range.IsPositionWithinRange({5, 4}));
+    Enemy& inside = RangeTestStandingEnemy(5, {4, 2});
+    RangeTestStandingEnemy(5, {5, 3});
+    tower.OnRotated();
+    EXPECT_EQ(range.m_Colliders.size(), 4u);
+    for (const GridPosition cell : {GridPosition{4, 4}, {4, 3}, {4, 2}, {4, 0}}) {
+        EXPECT_TRUE(range.IsPositionWithinRange(cell)) << cell.x << "," << cell.y;
+    }
+    EXPECT_FALSE(range.IsPositionWithinRange({3, 4}));
+    Steps(1);
+    EXPECT_EQ(Listed(tower), std::vector<Enemy*>{&inside});
+}
+
 // A replaced range starts empty and learns who is already inside from the next physics pass.
 TEST_F(RangeTest, NewRangeLearnsTheEnemiesAlreadyInside) {
     TileTower& tower = RangeTower({{1, 0}}, Range::Class::Range);

@@ -17,8 +17,8 @@
 
 namespace {
 
-// Cards tried in one build phase: the first that fits is placed, each misfit is skipped if paid.
-constexpr int kBotCardsPerTurn = 3;
+// Cards taken in one build phase at most.
+constexpr int kBotCardsPerTurn = 6;
 // Actions spent answering popups before the build phase is given up on.
 constexpr int kBotPopupActions = 6;
 
@@ -141,10 +141,11 @@ bool BotPlayer::PlayTurn(RunReport& a_Report) {
         if (!BotGetHeldGroup()) {
             break;
         }
-        if (PlaceHeldGroup()) {
-            break;
+        // A card that fits is placed, one that does not is put back; either way coins left
+        // over buy the next card (fewer waves were reached when some were kept back).
+        if (!PlaceHeldGroup()) {
+            Act("cancel");
         }
-        Act("cancel");
         if (BotGetHeldGroup() || !CanPaySkip()) {
             break;
         }
@@ -211,8 +212,11 @@ bool BotPlayer::RateHeldGroup(const TileGroup& a_Group, int& a_Score) const {
     int routeGain = 0;
     std::set<std::pair<int, int>> routeCells;
     for (const Path* path : grid.GetPaths()) {
+        // The crystal's own cell is where enemies leave the road: a shot there comes too late.
         for (const TilePath* routeTile : path->GetPathTiles()) {
-            routeCells.insert({routeTile->m_Position.y, routeTile->m_Position.x});
+            if (routeTile->m_Position != path->m_Position) {
+                routeCells.insert({routeTile->m_Position.y, routeTile->m_Position.x});
+            }
         }
         if (!anyRoad) {
             continue;

@@ -119,8 +119,9 @@ void DescribeGrid(std::ostringstream& a_Out) {
         }
         a_Out << " sends";
         for (const EnemyPreset& enemy : path->m_CurrentWavePreset.m_EnemyPresets) {
-            a_Out << ' ' << enemy.m_EnemyTemplateName << ':'
-                  << StateHashFloat(enemy.m_CoinDropRoll);
+            const std::string& name = enemy.m_EnemyTemplate ? enemy.m_EnemyTemplate->GetName()
+                                                            : enemy.m_EnemyTemplateName;
+            a_Out << ' ' << StateHashName(name) << ':' << StateHashFloat(enemy.m_CoinDropRoll);
         }
         a_Out << '\n';
     }

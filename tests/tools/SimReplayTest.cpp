@@ -38,10 +38,10 @@ TEST(SimReplayTest, EachRunEndsOnItsHashEveryTimeAndWhenReplayed) {
         const char* m_Hash;
     };
     const Case cases[] = {
-        {"campaign", 1, "Campaign", "Founders", "campaign-founders.txt", "345a9f8e9b78a93b"},
+        {"campaign", 1, "Campaign", "Founders", "campaign-founders.txt", "536caade43380c02"},
         {"endless, ending with a group held", 7, "Endless", "Cannoneers", "endless-cannoneers.txt",
-         "8bffa70ec3160104"},
-        {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "a93aa4f3447abe6c"},
+         "46e65f79ad1091e9"},
+        {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "718d9dd8b78a6713"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_Name);

@@ -25,6 +25,7 @@ constexpr int kBotPopupActions = 6;
 // Weights of a placement's rating; the big ones decide, the small ones break near-ties.
 constexpr int kBotLaneExtended = 1000;
 constexpr int kBotRouteStep = 50;
+constexpr int kBotOpenEnd = 60;
 constexpr int kBotStockUsed = 40;
 constexpr int kBotRoadCovered = 100;
 constexpr int kBotNeighbour = 10;
@@ -38,9 +39,15 @@ const TileGroup* BotGetHeldGroup() {
                                       : nullptr;
 }
 
-// The length of a lane's route as the game walks it from the crystal, over the placed roads
-// and, when given, the held group's.
-int BotWalkRoute(const Path& a_Path, const std::vector<Tile*>* a_Held) {
+struct BotRoute {
+    int m_Length = 0;
+    // The road's far end faces free ground, where the next road can go without bridges.
+    bool m_EndsOpen = false;
+};
+
+// A lane's route as the game walks it from the crystal, over the placed roads and, when given,
+// the held group's.
+BotRoute BotWalkRoute(const Path& a_Path, const std::vector<Tile*>* a_Held) {
     const GridManager& grid = GridManager::Instance();
     const auto roadAt = [&grid, a_Held](GridPosition a_Cell) -> const TilePath* {
         if (a_Held) {
@@ -52,9 +59,15 @@ int BotWalkRoute(const Path& a_Path, const std::vector<Tile*>* a_Held) {
         }
         return dynamic_cast<const TilePath*>(grid.GetTileByPosition(a_Cell));
     };
+    const auto isHeld = [a_Held](GridPosition a_Cell) {
+        return a_Held && std::any_of(a_Held->begin(), a_Held->end(), [a_Cell](const Tile* a_Tile) {
+                   return a_Tile->m_Position == a_Cell;
+               });
+    };
+    BotRoute route;
     const TilePath* tile = roadAt(a_Path.m_Position);
     if (!tile) {
-        return 0;
+        return route;
     }
     std::set<std::pair<int, int>> walked{{tile->m_Position.y, tile->m_Position.x}};
     GridPosition direction = a_Path.m_StartDirection;
@@ -63,14 +76,20 @@ int BotWalkRoute(const Path& a_Path, const std::vector<Tile*>* a_Held) {
         if (direction == Direction::kNone) {
             break;
         }
-        const TilePath* next = roadAt(tile->m_Position + direction);
-        if (!next || !next->IsOpenTowards(-direction) ||
+        const GridPosition cell = tile->m_Position + direction;
+        const TilePath* next = roadAt(cell);
+        if (!next) {
+            route.m_EndsOpen = !isHeld(cell) && grid.IsPositionFreeAndOnGround(cell, false, false);
+            break;
+        }
+        if (!next->IsOpenTowards(-direction) ||
             !walked.insert({next->m_Position.y, next->m_Position.x}).second) {
             break;
         }
         tile = next;
     }
-    return static_cast<int>(walked.size());
+    route.m_Length = static_cast<int>(walked.size());
+    return route;
 }
 
 // Cells in row order, so every search visits them the same way.
@@ -210,6 +229,7 @@ bool BotPlayer::RateHeldGroup(const TileGroup& a_Group, int& a_Score) const {
     }
     int lanesExtended = 0;
     int routeGain = 0;
+    int openEnds = 0;
     std::set<std::pair<int, int>> routeCells;
     for (const Path* path : grid.GetPaths()) {
         // The crystal's own cell is where enemies leave the road: a shot there comes too late.
@@ -221,11 +241,15 @@ bool BotPlayer::RateHeldGroup(const TileGroup& a_Group, int& a_Score) const {
         if (!anyRoad) {
             continue;
         }
-        const int gain = BotWalkRoute(*path, &tiles) - BotWalkRoute(*path, nullptr);
+        const BotRoute after = BotWalkRoute(*path, &tiles);
+        const int gain = after.m_Length - BotWalkRoute(*path, nullptr).m_Length;
         if (gain < 0) {
             return false;
         }
-        lanesExtended += gain > 0 ? 1 : 0;
+        if (gain > 0) {
+            ++lanesExtended;
+            openEnds += after.m_EndsOpen ? 1 : 0;
+        }
         routeGain += gain;
     }
     // Bridges and bombs are kept for the roads: elsewhere they buy nothing a lane needs.
@@ -233,7 +257,7 @@ bool BotPlayer::RateHeldGroup(const TileGroup& a_Group, int& a_Score) const {
     if (anyRoad ? lanesExtended == 0 : usesStock) {
         return false;
     }
-    score += kBotLaneExtended * lanesExtended + kBotRouteStep * routeGain;
+    score += kBotLaneExtended * lanesExtended + kBotRouteStep * routeGain + kBotOpenEnd * openEnds;
 
     // Towers: the cells of lane routes their ranges cover.
     bool anyTower = false;

@@ -29,19 +29,23 @@ std::string RunBlock(const std::string& a_Out, int a_Seed) {
 // Runs of a Campaign bot lose within a few waves: whole runs stay fast here.
 TEST(SimBotTest, ABotRunPrintsItsWavesAndResultTheSameWayEveryTime) {
     const std::regex waveLine(R"(^wave \d+: lives \d+, coins \d+, towers \d+, kills \d+$)");
-    const std::regex resultLine(R"(^(victory|defeat|stopped) at wave \d+, score \d+$)");
+    const std::regex resultLine(
+        R"(^(victory|defeat|stopped|stuck) at wave \d+, score \d+(: no end after \d+ turns)?$)");
     struct Case {
         const char* m_Arguments;
         const char* m_Result;
+        int m_ExitCode;
     };
     for (const Case& test : {
-             Case{"--seed 1 --mode Campaign --guild Founders", "at wave "},
-             Case{"--seed 2 --max-waves 2", "stopped at wave 2, score "},
+             Case{"--seed 1 --mode Campaign --guild Founders", "at wave ", 0},
+             Case{"--seed 2 --max-waves 2", "stopped at wave 2, score ", 0},
+             // A run that has not ended in its turns fails the command.
+             Case{"--seed 2 --stuck-after 2", "stuck at wave 2, score ", 4},
          }) {
         SCOPED_TRACE(test.m_Arguments);
         const std::string command = std::string("bot ") + test.m_Arguments;
         const SimResult first = RunSim(command);
-        ASSERT_EQ(first.m_ExitCode, 0) << first.m_Err;
+        ASSERT_EQ(first.m_ExitCode, test.m_ExitCode) << first.m_Err;
         EXPECT_EQ(RunSim(command).m_Out, first.m_Out);
         EXPECT_TRUE(Contains(first.m_Out, test.m_Result)) << first.m_Out;
 

@@ -22,6 +22,7 @@ struct BotOptions {
     RunChoice m_Choice;
     int m_Runs = 1;
     int m_MaxWaves = 0;
+    int m_StuckAfter = BotPlayer::kStuckAfterTurns;
     bool m_Trace = false;
 };
 
@@ -35,8 +36,8 @@ BotPlayer::RunReport BotPlayOneRun(const RunChoice& a_Choice, const BotOptions& 
     LoadSimContent(GetDefaultContentFolder());
     PlaySession session(a_Choice);
     BotPlayer bot(session, a_Options.m_Trace);
-    const BotPlayer::RunReport report =
-        bot.PlayRun(a_Options.m_MaxWaves, [](const BotPlayer::WaveReport& a_Wave) {
+    const BotPlayer::RunReport report = bot.PlayRun(
+        a_Options.m_MaxWaves, a_Options.m_StuckAfter, [](const BotPlayer::WaveReport& a_Wave) {
             std::printf("wave %d: lives %d, coins %d, towers %d, kills %d\n", a_Wave.m_Wave,
                         a_Wave.m_Lives, a_Wave.m_Coins, a_Wave.m_Towers, a_Wave.m_EnemiesKilled);
         });
@@ -91,6 +92,10 @@ void AddBotCommand(CLI::App& a_App) {
         ->add_option("--max-waves", options->m_MaxWaves,
                      "Stop each run after this many waves (0: play it out)")
         ->check(CLI::NonNegativeNumber);
+    command
+        ->add_option("--stuck-after", options->m_StuckAfter,
+                     "Turns after which a run that has not ended counts as stuck")
+        ->check(CLI::PositiveNumber);
     command->add_flag("--trace", options->m_Trace,
                       "Print the bot's actions and their answers, and the island after each wave");
     command->callback([options]() { RunBot(*options); });

@@ -38,11 +38,12 @@ public:
     BotPlayer(PlaySession& a_Session, bool a_Trace) : m_Session(a_Session), m_Trace(a_Trace) {}
 
     // Plays turns until the run ends, a_MaxWaves waves were fought (0: no limit) or the run stops
-    // making progress; a_OnWave hears of every wave.
+    // making progress, which a run still going after a_StuckAfter turns is taken for; a_OnWave
+    // hears of every wave.
     template <class OnWave>
-    RunReport PlayRun(int a_MaxWaves, OnWave&& a_OnWave) {
+    RunReport PlayRun(int a_MaxWaves, int a_StuckAfter, OnWave&& a_OnWave) {
         RunReport report;
-        for (int turn = 0; turn < kMaxTurns; ++turn) {
+        for (int turn = 0; turn < a_StuckAfter; ++turn) {
             if (!PlayTurn(report)) {
                 return Finish(report);
             }
@@ -55,14 +56,14 @@ public:
                 return Finish(report);
             }
         }
-        report.m_Reason = "no end after " + std::to_string(kMaxTurns) + " turns";
+        report.m_Reason = "no end after " + std::to_string(a_StuckAfter) + " turns";
         return Finish(report);
     }
 
     static const char* GetOutcomeName(Outcome a_Outcome);
 
-    // Far beyond the longest mode's waves: a run still going then is stuck.
-    static constexpr int kMaxTurns = 300;
+    // Far beyond the longest campaign: a run still going then is stuck.
+    static constexpr int kStuckAfterTurns = 300;
 
 private:
     struct Candidate {

@@ -92,11 +92,6 @@ BotRoute BotWalkRoute(const Path& a_Path, const std::vector<Tile*>* a_Held) {
     return route;
 }
 
-// Cells in row order, so every search visits them the same way.
-bool BotCellBefore(GridPosition a_A, GridPosition a_B) {
-    return std::pair(a_A.y, a_A.x) < std::pair(a_B.y, a_B.x);
-}
-
 }  // namespace
 
 const char* BotPlayer::GetOutcomeName(Outcome a_Outcome) {
@@ -192,10 +187,10 @@ bool BotPlayer::PlayTurn(RunReport& a_Report) {
 
 std::vector<GridPosition> BotPlayer::GetCandidateOrigins(const TileGroup& a_Group) const {
     // A group must touch what is built: every origin that puts one of its tiles on a cell beside
-    // the built ones, or (for groups allowed further out) on any ground.
+    // the built ones, in row order so every search visits them the same way.
     std::set<std::pair<int, int>> origins;
-    const GridManager& grid = GridManager::Instance();
-    std::vector<GridPosition> targets = grid.GetAllPositionsNextToExistingTiles();
+    const std::vector<GridPosition> targets =
+        GridManager::Instance().GetAllPositionsNextToExistingTiles();
     for (std::size_t i = 0; i < a_Group.m_Tiles.size(); ++i) {
         const GridPosition offset = a_Group.m_Tiles[i].m_Offset;
         for (const GridPosition target : targets) {
@@ -305,9 +300,7 @@ bool BotPlayer::PlaceHeldGroup() {
         if (!held) {
             return false;
         }
-        std::vector<GridPosition> origins = GetCandidateOrigins(*held);
-        std::sort(origins.begin(), origins.end(), BotCellBefore);
-        for (const GridPosition origin : origins) {
+        for (const GridPosition origin : GetCandidateOrigins(*held)) {
             Act("move " + std::to_string(origin.x) + " " + std::to_string(origin.y), true);
             held = BotGetHeldGroup();
             int score = 0;

@@ -9,6 +9,7 @@
 #include "generation/GenerationManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -38,6 +39,9 @@ GameManager::State GameManager::OnStartNewGame(Step a_Step, const State&) {
         generation.ApplyRandomSeed();
     }
     const int seed = generation.m_GameSeed;
+    // Presentation draws (decorations, bolt scatter) start over with every run, so a run plays
+    // the same whatever was drawn before it in this process.
+    platform::Random::Cosmetic().SetSeed(seed);
     m_Score = Score{};
     CreateGuild();
 

@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kPointHeight = 0.1f;
 constexpr float kJitter = 0.1f;
+// Spread neighbouring cells' seeds apart.
+constexpr int kJitterSeedX = 7919;
+constexpr int kJitterSeedY = 104729;
 constexpr float kMarkerHeight = 0.011f;
 
 // The x and z of a random point inside the unit sphere.
@@ -33,12 +36,14 @@ void Path::OnCreated(GridPosition a_Position, GridPosition a_StartDirection) {
 void Path::SetPathTiles(const std::vector<TilePath*>& a_Tiles) {
     m_PathTiles.assign(a_Tiles.begin(), a_Tiles.end());
     m_PathPoints.assign(a_Tiles.size(), {});
-    // The walking points wander a little so enemies do not walk in single file; the wander is
-    // cosmetic and never moves a game decision.
-    platform::Random& random = platform::Random::Cosmetic();
+    // The walking points wander a little so enemies do not walk in single file. Where enemies
+    // walk decides fights, so the wander of a cell is the same every time: drawn from the cell
+    // itself, never from a stream that other draws could have moved on.
     for (std::size_t i = 0; i < a_Tiles.size(); ++i) {
         platform::Vec3 jitter;
         if (i > 0) {
+            const GridPosition cell = a_Tiles[i]->m_Position;
+            platform::Random random(cell.x * kJitterSeedX + cell.y * kJitterSeedY);
             const platform::Vec3 inside = RandomInsideUnitSphere(random);
             jitter = {inside.x * kJitter, 0.0f, inside.z * kJitter};
         }

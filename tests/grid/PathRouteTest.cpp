@@ -9,6 +9,7 @@
 #include "grid/GridFixture.h"
 #include "grid/TilePath.h"
 #include "grid/TilePathVariants.h"
+#include "platform/Random.h"
 #include "presentation/IslandText.h"
 
 namespace {
@@ -236,6 +237,24 @@ TEST_F(RouteTest, WalkingPointsFollowTheRoute) {
     EXPECT_FLOAT_EQ(lane.m_StartPoint.y, 0.011f);
     EXPECT_FLOAT_EQ(lane.m_EndPoint.z, 0.0f);
     EXPECT_FLOAT_EQ(lane.m_EndPoint.y, 0.011f);
+}
+
+// The wander of the walking points decides where enemies walk, so it never depends on what was
+// drawn before: a route laid again after presentation draws wanders exactly the same way.
+TEST_F(RouteTest, WalkingPointsWanderTheSameWhateverWasDrawnBefore) {
+    Build({
+        ".╷.",
+        ".│.",
+        ".│.",
+        ".╵.",
+    });
+    Path& lane = AddLane({1, 0}, Direction::kUp);
+    const std::vector<platform::Vec3> first = lane.m_PathPoints;
+    for (int i = 0; i < 17; ++i) {
+        platform::Random::Cosmetic().Value();
+    }
+    Grid().CalculatePaths();
+    EXPECT_EQ(lane.m_PathPoints, first);
 }
 
 class RouteGeneratingRoadTest : public RouteTest {

@@ -11,7 +11,6 @@
 #include "RunSetup.h"
 #include "platform/DataFolder.h"
 #include "platform/Engine.h"
-#include "platform/Random.h"
 
 namespace {
 
@@ -27,12 +26,8 @@ struct BotOptions {
 };
 
 BotPlayer::RunReport BotPlayOneRun(const RunChoice& a_Choice, const BotOptions& a_Options) {
-    // Every run starts as in a fresh process, so a seed plays the same alone or in a series:
-    // an empty engine, and the shared generators as they start (bolts scatter on the cosmetic
-    // one, and that decides hits).
+    // Every run starts from an empty engine, so a seed plays the same alone or in a series.
     platform::ResetEngine();
-    platform::Random::Global().SetSeed(0);
-    platform::Random::Cosmetic().SetSeed(1);
     LoadSimContent(GetDefaultContentFolder());
     PlaySession session(a_Choice);
     BotPlayer bot(session, a_Options.m_Trace);

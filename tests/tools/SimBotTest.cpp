@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -30,7 +31,8 @@ std::string RunBlock(const std::string& a_Out, int a_Seed) {
 TEST(SimBotTest, ABotRunPrintsItsWavesAndResultTheSameWayEveryTime) {
     const std::regex waveLine(R"(^wave \d+: lives \d+, coins \d+, towers \d+, kills \d+$)");
     const std::regex resultLine(
-        R"(^(victory|defeat|stopped|stuck) at wave \d+, score \d+(: no end after \d+ turns)?$)");
+        R"(^(victory|defeat|stopped|stuck) at wave \d+, score \d+, state hash [0-9a-f]{16})"
+        R"((: no end after \d+ turns)?$)");
     struct Case {
         const char* m_Arguments;
         const char* m_Result;
@@ -80,6 +82,25 @@ TEST(SimBotTest, ASeriesOfRunsPlaysEachSeedAsItPlaysAloneAndSumsThemUp) {
     EXPECT_TRUE(std::regex_search(series.m_Out,
                                   std::regex(R"(\nwaves reached \(wave:runs\):( \d+:\d)+\n$)")))
         << series.m_Out;
+}
+
+// A recorded bot run replays to the state the bot ended on.
+TEST(SimBotTest, ARecordedRunReplaysToTheSameStateHash) {
+    const std::string recording =
+        (std::filesystem::temp_directory_path() / "shoreguard-bot-recording.txt").string();
+    const SimResult run = RunSim("bot --seed 4 --max-waves 3 --record '" + recording + "'");
+    ASSERT_EQ(run.m_ExitCode, 0) << run.m_Err;
+    const std::smatch hash = [&run] {
+        std::smatch match;
+        std::regex_search(run.m_Out, match, std::regex("state hash ([0-9a-f]{16})"));
+        return match;
+    }();
+    ASSERT_FALSE(hash.empty()) << run.m_Out;
+    const SimResult replay = RunSim("replay '" + recording + "'");
+    std::filesystem::remove(recording);
+    ASSERT_EQ(replay.m_ExitCode, 0) << replay.m_Err;
+    EXPECT_TRUE(Contains(replay.m_Out, "state hash " + hash[1].str())) << replay.m_Out;
+    EXPECT_NE(RunSim("bot --runs 2 --record '" + recording + "'").m_ExitCode, 0);
 }
 
 TEST(SimBotTest, AnUnknownModeIsRefused) {

@@ -16,6 +16,7 @@ namespace {
 
 // Exit code when a run neither won nor lost in time.
 constexpr int kBotStuckExitCode = 4;
+constexpr int kBotRecordExitCode = 3;
 
 struct BotOptions {
     RunChoice m_Choice;
@@ -23,6 +24,7 @@ struct BotOptions {
     int m_MaxWaves = 0;
     int m_StuckAfter = BotPlayer::kStuckAfterTurns;
     bool m_Trace = false;
+    std::string m_Record;
 };
 
 BotPlayer::RunReport BotPlayOneRun(const RunChoice& a_Choice, const BotOptions& a_Options) {
@@ -30,20 +32,29 @@ BotPlayer::RunReport BotPlayOneRun(const RunChoice& a_Choice, const BotOptions& 
     platform::ResetEngine();
     LoadSimContent(GetDefaultContentFolder());
     PlaySession session(a_Choice);
+    if (!a_Options.m_Record.empty() && !session.StartRecording(a_Options.m_Record)) {
+        std::fprintf(stderr, "cannot write the recording %s\n", a_Options.m_Record.c_str());
+        throw CLI::RuntimeError(kBotRecordExitCode);
+    }
     BotPlayer bot(session, a_Options.m_Trace);
     const BotPlayer::RunReport report = bot.PlayRun(
         a_Options.m_MaxWaves, a_Options.m_StuckAfter, [](const BotPlayer::WaveReport& a_Wave) {
             std::printf("wave %d: lives %d, coins %d, towers %d, kills %d\n", a_Wave.m_Wave,
                         a_Wave.m_Lives, a_Wave.m_Coins, a_Wave.m_Towers, a_Wave.m_EnemiesKilled);
         });
-    std::printf("%s at wave %d, score %d%s%s\n", BotPlayer::GetOutcomeName(report.m_Outcome),
-                report.m_WaveReached, report.m_Score, report.m_Reason.empty() ? "" : ": ",
+    // The hash is the one `sim replay` prints for the run's recording.
+    std::printf("%s at wave %d, score %d, state hash %s%s%s\n",
+                BotPlayer::GetOutcomeName(report.m_Outcome), report.m_WaveReached, report.m_Score,
+                session.GetStateHash().c_str(), report.m_Reason.empty() ? "" : ": ",
                 report.m_Reason.c_str());
     std::fflush(stdout);
     return report;
 }
 
 void RunBot(const BotOptions& a_Options) {
+    if (!a_Options.m_Record.empty() && a_Options.m_Runs > 1) {
+        throw CLI::ValidationError("--record", "records one run; leave --runs out");
+    }
     // The player's own files are never touched: the runs keep theirs in a folder of their own.
     const platform::ScopedDataFolder dataFolder;
     int wins = 0;
@@ -91,6 +102,8 @@ void AddBotCommand(CLI::App& a_App) {
         ->add_option("--stuck-after", options->m_StuckAfter,
                      "Turns after which a run that has not ended counts as stuck")
         ->check(CLI::PositiveNumber);
+    command->add_option("--record", options->m_Record,
+                        "Write the run's actions to a file that `sim replay` plays again");
     command->add_flag("--trace", options->m_Trace,
                       "Print the bot's actions and their answers, and the island after each wave");
     command->callback([options]() { RunBot(*options); });

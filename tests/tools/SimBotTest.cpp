@@ -103,6 +103,28 @@ TEST(SimBotTest, ARecordedRunReplaysToTheSameStateHash) {
     EXPECT_NE(RunSim("bot --runs 2 --record '" + recording + "'").m_ExitCode, 0);
 }
 
+// The short soak: twenty runs over every mode and a different guild each, every one ending (a
+// stuck run fails the command; under the sanitizers a leak or a fault fails it too). The long
+// form is in the README.
+TEST(SimBotTest, ASoakOverEveryModeEndsEveryRun) {
+    struct Soak {
+        const char* m_Mode;
+        const char* m_Guild;
+    };
+    int seed = 100;
+    for (const Soak& soak :
+         {Soak{"Campaign", "Architects"}, Soak{"Gauntlet", "Carpenters"}, Soak{"Daily", "Founders"},
+          Soak{"Endless", "Cannoneers"}, Soak{"EndlessSingleLane", "Pathfinders"}}) {
+        SCOPED_TRACE(soak.m_Mode);
+        const SimResult run = RunSim("bot --runs 4 --seed " + std::to_string(seed) + " --mode " +
+                                     soak.m_Mode + " --guild " + soak.m_Guild);
+        seed += 4;
+        ASSERT_EQ(run.m_ExitCode, 0) << run.m_Err;
+        EXPECT_TRUE(Contains(run.m_Out, "runs 4: won ")) << run.m_Out;
+        EXPECT_TRUE(Contains(run.m_Out, ", stuck 0\n")) << run.m_Out;
+    }
+}
+
 TEST(SimBotTest, AnUnknownModeIsRefused) {
     const SimResult run = RunSim("bot --mode Sprint");
     EXPECT_NE(run.m_ExitCode, 0);

@@ -40,9 +40,10 @@ bool IsOnMainMenu() {
            ViewManager::Instance().GetScreen() == ViewManager::Screen::MainMenu;
 }
 
-// From nothing to the first drawn frame: the window, OpenGL, the font, the content and the
-// start-up chain begun. What the player waits for beyond it is the authored logo (a second).
-void BM_WindowStartToFirstFrame(benchmark::State& a_State) {
+// Starts the game from nothing, steps frames until a_IsThere holds, and ends it untimed, once
+// per iteration.
+template <class Condition>
+void TimeWindowStart(benchmark::State& a_State, Condition a_IsThere) {
     const platform::ScopedDataFolder dataFolder;
     for (auto _ : a_State) {
         GameApp::Settings settings;
@@ -52,34 +53,28 @@ void BM_WindowStartToFirstFrame(benchmark::State& a_State) {
             a_State.SkipWithError("the window cannot open (no display?)");
             break;
         }
-        app->Step(kFrameTime);
+        int frames = 0;
+        do {
+            app->Step(kFrameTime);
+        } while (++frames < kMaxStartFrames && !a_IsThere(frames));
         a_State.PauseTiming();
         EndApp(app);
         a_State.ResumeTiming();
     }
+    a_State.counters["peak_MB"] = PeakMegabytes();
+}
+
+// From nothing to the first drawn frame: the window, OpenGL, the font, the content and the
+// start-up chain begun. What the player waits for beyond it is the authored logo (a second).
+void BM_WindowStartToFirstFrame(benchmark::State& a_State) {
+    TimeWindowStart(a_State, [](int) { return true; });
 }
 BENCHMARK(BM_WindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From nothing to the first frame that draws the main menu, with the logo's second and the fade
 // stepped as fast as frames draw (about 60 of them).
 void BM_WindowStartToMainMenu(benchmark::State& a_State) {
-    const platform::ScopedDataFolder dataFolder;
-    for (auto _ : a_State) {
-        GameApp::Settings settings;
-        settings.m_FixedFrameTime = kFrameTime;
-        auto app = std::make_unique<GameApp>(settings);
-        if (!app->Start()) {
-            a_State.SkipWithError("the window cannot open (no display?)");
-            break;
-        }
-        for (int frame = 0; frame < kMaxStartFrames && !IsOnMainMenu(); ++frame) {
-            app->Step(kFrameTime);
-        }
-        a_State.PauseTiming();
-        EndApp(app);
-        a_State.ResumeTiming();
-    }
-    a_State.counters["peak_MB"] = PeakMegabytes();
+    TimeWindowStart(a_State, [](int) { return IsOnMainMenu(); });
 }
 BENCHMARK(BM_WindowStartToMainMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/ViewCamera.h"
+#include "content/ContentEnums.h"
 #include "content/ContentManager.h"
 #include "core/GameFlowManager.h"
 #include "core/GameManager.h"
@@ -37,28 +38,6 @@ void BeginCentred(const char* a_Name) {
                              viewport->WorkPos.y + viewport->WorkSize.y * 0.5f},
                             ImGuiCond_Always, {0.5f, 0.5f});
     ImGui::Begin(a_Name, nullptr, kPanelFlags);
-}
-
-const char* GuildLabel(Guild::Type a_Guild) {
-    switch (a_Guild) {
-        case Guild::Type::Founders:
-            return "Founders";
-        case Guild::Type::Architects:
-            return "Architects";
-        case Guild::Type::Merchants:
-            return "Merchants";
-        case Guild::Type::Carpenters:
-            return "Carpenters";
-        case Guild::Type::Cannoneers:
-            return "Cannoneers";
-        case Guild::Type::Pathfinders:
-            return "Pathfinders";
-        case Guild::Type::Students:
-            return "Students";
-        case Guild::Type::Engineers:
-            return "Engineers";
-    }
-    return "Guild";
 }
 
 }  // namespace
@@ -188,7 +167,8 @@ void UiScreens::DrawMenu() {
                 const bool unlocked =
                     InventoryManager::Instance().IsGuildUnlocked(guild->m_GuildType);
                 std::string label = std::string(guild->m_GuildType == selected ? "> " : "  ") +
-                                    GuildLabel(guild->m_GuildType) + (unlocked ? "" : " (locked)");
+                                    std::string(GetEnumName(guild->m_GuildType)) +
+                                    (unlocked ? "" : " (locked)");
                 ImGui::BeginDisabled(!unlocked);
                 if (Button(label, kWidth)) {
                     MenuController::SelectGuild(guild->m_GuildType);

@@ -97,11 +97,15 @@ void TileTower::CalculateStats() {
 namespace {
 
 // Additive boosters add up; a non-additive one raises the total to its own value when larger,
-// so the order of the two kinds matters.
+// so the order of the two kinds matters. Read every step by a cooling tower: no list is built.
 template <class Percentage>
 float SumBoosts(const std::vector<platform::Handle<Tile>>& a_Boosters, Percentage a_Percentage) {
     float total = 0.0f;
-    for (const Tile* booster : platform::GetLiveObjects(a_Boosters)) {
+    for (const platform::Handle<Tile>& handle : a_Boosters) {
+        const Tile* booster = handle.Get();
+        if (!booster) {
+            continue;
+        }
         const float boost = a_Percentage(*booster);
         if (booster->m_IsAdditive) {
             total += boost;

@@ -191,6 +191,11 @@ public:
     std::vector<const Campaign*> GetCompletedCampaigns(bool a_IncludeBaseGame,
                                                        bool a_IncludeTrainingGrounds) const;
     const Campaign* GetActiveCampaignGraphics() const;
+    // Gauntlet challenges the player has earned: a number per completed campaign, the base
+    // game and the training grounds not counted.
+    int GetNumChallengesAvailable() const;
+    // The gauntlet's whole list of challenges.
+    int GetNumGauntletChallenges() const;
     // Presentation: records whose look the scene wears. In a run of Gauntlet, Endless or Daily
     // mode that is the mode's look, whatever is asked.
     void SetCampaignGraphics(const Campaign* a_Campaign);

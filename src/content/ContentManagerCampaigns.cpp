@@ -1,3 +1,4 @@
+#include "content/ContentCatalogue.h"
 #include "content/ContentManager.h"
 #include "content/ProgressQueries.h"
 
@@ -63,6 +64,18 @@ std::vector<const Campaign*> ContentManager::GetCompletedCampaigns(
         }
     }
     return completed;
+}
+
+int ContentManager::GetNumChallengesAvailable() const {
+    const int perCampaign =
+        m_Catalogue ? m_Catalogue->m_Settings.m_NumChallengesPerCompletedCampaign : 0;
+    return static_cast<int>(GetCompletedCampaigns(false, false).size()) * perCampaign;
+}
+
+int ContentManager::GetNumGauntletChallenges() const {
+    return m_Catalogue
+               ? static_cast<int>(m_Catalogue->m_Settings.m_GauntletChallengeTemplates.size())
+               : 0;
 }
 
 const Campaign* ContentManager::GetActiveCampaignGraphics() const {

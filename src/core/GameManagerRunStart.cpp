@@ -37,6 +37,9 @@ GameManager::State GameManager::OnStartNewGame(Step a_Step, const State&) {
         generation.SetSeed(generation.ForceGetDailySeed());
     } else if (!generation.m_ForceSeed) {
         generation.ApplyRandomSeed();
+    } else {
+        // The streams start over from the forced seed, so a restart deals the same run again.
+        generation.SetSeed(generation.m_GameSeed);
     }
     const int seed = generation.m_GameSeed;
     // Presentation draws (decorations, bolt scatter) start over with every run, so a run plays

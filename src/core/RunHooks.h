@@ -155,6 +155,8 @@ public:
     virtual ~RunSaveHooks() = default;
     // The base knows only what the save file records so far: the mode and the selected guild.
     virtual SavedRunSummary GetSavedRun() const;
+    // Whether a run can be written for later; until it can, "save and quit" is not offered.
+    virtual bool CanSaveGameState() const { return false; }
     virtual void SaveGameState() {}
     // Rebuilds the saved run into the game manager; false when nothing could be restored.
     virtual bool LoadSaveGame(GameManager& /*a_GameManager*/) { return false; }

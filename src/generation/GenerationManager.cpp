@@ -8,6 +8,7 @@
 #include "content/IEnumerableExtensions.h"
 #include "grid/GridManager.h"
 #include "modifiers/Encounter.h"
+#include "platform/WallClock.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ constexpr std::int64_t kTicksPerSecond = 10000000;
 }  // namespace
 
 int GenerationManager::ForceGetDailySeed() const {
-    return DailySeedOf(std::chrono::year_month_day{std::chrono::floor<std::chrono::days>(Now())});
+    return DailySeedOf(std::chrono::year_month_day{
+        std::chrono::floor<std::chrono::days>(platform::WallClock::Now())});
 }
 
 bool GenerationManager::IsCurrentDailyGame() const {
@@ -55,7 +57,7 @@ void GenerationManager::SetSeed(int a_Seed) {
 }
 
 void GenerationManager::ApplyRandomSeed() {
-    SetSeed(RandomSeedAt(Now()));
+    SetSeed(RandomSeedAt(platform::WallClock::Now()));
 }
 
 void GenerationManager::ApplyDailySeed() {
@@ -250,12 +252,4 @@ int GenerationManager::RandomSeedAt(std::chrono::system_clock::time_point a_Time
     const std::int64_t ticks = kTicksToUnixEpoch + sinceEpoch.count() +
                                static_cast<std::int64_t>(local.tm_gmtoff) * kTicksPerSecond;
     return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks)));
-}
-
-void GenerationManager::SetClock(Clock a_Clock) {
-    s_Clock = std::move(a_Clock);
-}
-
-std::chrono::system_clock::time_point GenerationManager::Now() {
-    return s_Clock ? s_Clock() : std::chrono::system_clock::now();
 }

@@ -23,7 +23,6 @@ public:
     PLATFORM_OBJECT(GenerationManager)
 
     using State = platform::Random::State;
-    using Clock = std::function<std::chrono::system_clock::time_point()>;
 
     // The saved stream states, kept with the run.
     struct GameState {
@@ -86,13 +85,8 @@ public:
     static int DailySeedOf(std::chrono::year_month_day a_Date);
     // A seed from the local clock: the low 32 bits of its 100-nanosecond ticks since 1 January 1.
     static int RandomSeedAt(std::chrono::system_clock::time_point a_Time);
-    // Tests set the time; an empty clock goes back to the system clock.
-    static void SetClock(Clock a_Clock);
-    static std::chrono::system_clock::time_point Now();
 
 private:
     // Null for a category without a stream (traps).
     State* GetTileGroupStream(TileGroup::Category a_Category);
-
-    static inline Clock s_Clock;
 };

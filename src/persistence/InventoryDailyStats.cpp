@@ -3,6 +3,7 @@
 #include "generation/GenerationManager.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/Ticks.h"
+#include "platform/WallClock.h"
 
 void InventoryManager::SaveDailyModeScore(int a_Score) {
     if (a_Score <= m_SaveData.m_DailyModeScore) {
@@ -13,7 +14,7 @@ void InventoryManager::SaveDailyModeScore(int a_Score) {
 }
 
 void InventoryManager::SaveDailyModeStats(int a_Score, int a_Wave) {
-    const std::int64_t today = ticks::UtcDateTicksAt(GenerationManager::Now());
+    const std::int64_t today = ticks::UtcDateTicksAt(platform::WallClock::Now());
     const StatsSaveData before = m_StatsSaveData;
     std::vector<DailyStats>& days = m_StatsSaveData.m_StatsDaily;
     if (DailyStats* entry = m_StatsSaveData.FindDay(today)) {
@@ -41,5 +42,5 @@ std::optional<DailyStats> InventoryManager::GetDailyModeStats(std::int64_t a_Dat
 }
 
 DailyStatsWeek InventoryManager::GetDailyStatsWeek() const {
-    return SummariseDailyWeek(m_StatsSaveData, ticks::UtcDateTicksAt(GenerationManager::Now()));
+    return SummariseDailyWeek(m_StatsSaveData, ticks::UtcDateTicksAt(platform::WallClock::Now()));
 }

@@ -1,4 +1,5 @@
 #include "persistence/InventoryManager.h"
+#include "platform/WallClock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -92,7 +93,7 @@ void InventoryManager::InitSaveData() {
 }
 
 bool InventoryManager::SaveGameData() {
-    m_SaveData.m_SavedTimeTicks = ticks::LocalTicksAt(GenerationManager::Now());
+    m_SaveData.m_SavedTimeTicks = ticks::LocalTicksAt(platform::WallClock::Now());
     return platform::SaveJsonDocument(GetSaveDataPath(), m_SaveData);
 }
 

@@ -58,8 +58,9 @@ void GameViewController::OnCreated() {
     m_HandViewer.UpdateRerollCost();
 }
 
-void GameViewController::OnFrame(float) {
+void GameViewController::OnFrame(float a_FrameTime) {
     m_Fsm.Update();
+    m_RunEnd.Update(a_FrameTime);
 }
 
 GameViewState GameViewController::GetState() const {
@@ -163,7 +164,9 @@ void GameViewController::ShowTutorial(const std::vector<TutorialPage>& a_Pages) 
         Fsm::StateDelegate::Bind<&GameManager::OnPlaceTileGroup>(&game, "OnPlaceTileGroup"));
     m_StateBeforeTutorial = isPlacing ? GameViewState::PlaceTileGroup : GameViewState::BuildPhase;
     m_TutorialPages = a_Pages;
-    m_IsTutorialSkipAllowed = false;
+    m_TutorialPageIndex = 0;
+    m_IsTutorialSkipAllowed = true;
+    m_IsTurnLoopTutorial = true;
     m_Display.m_TutorialPopup = true;
 }
 

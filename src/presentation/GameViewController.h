@@ -10,6 +10,7 @@
 #include "platform/Handle.h"
 #include "platform/Object.h"
 #include "presentation/HandViewer.h"
+#include "presentation/RunEndDisplay.h"
 
 class SelectableObject;
 class TileGroup;
@@ -69,7 +70,12 @@ struct GameViewDisplay {
     bool m_WavePreviewIndicators = true;
     bool m_EncounterShown = false;
     bool m_EndDisplay = false;
+    // On the end display once its unlocks have been paged through.
+    bool m_ContinueButton = false;
+    bool m_NextUnlocksButton = false;
     bool m_OptionsPopup = false;
+    // In the options, only where the run can be saved.
+    bool m_SaveAndQuitButton = false;
     bool m_TutorialPopup = false;
     bool m_InformationPopup = false;
     bool m_CardInventory = false;
@@ -103,7 +109,11 @@ public:
     GameEndState m_GameEndState = GameEndState::Defeat;
     std::vector<std::string> m_FloatingMessages;
     std::vector<TutorialPage> m_TutorialPages;
+    std::size_t m_TutorialPageIndex = 0;
     bool m_IsTutorialSkipAllowed = false;
+    // The training's own tutorials close through the turn loop, which may open the next one.
+    bool m_IsTurnLoopTutorial = false;
+    RunEndDisplay m_RunEnd;
     std::string m_PlaceButtonLabel;
     // Where closing the tutorial goes back to.
     GameViewState m_StateBeforeTutorial = GameViewState::BuildPhase;
@@ -143,7 +153,14 @@ public:
     void PressPopup(GamePopup a_Popup);
     void PressClosePopup();
     void PressHowToPlay();
+    void PressNextTutorialPage();
+    void PressPreviousTutorialPage();
     void PressCloseTutorial();
+    // The end display: the next page of unlocks, then back to the menus or straight into a new
+    // run of the same choice.
+    void PressNextUnlocks();
+    void PressContinue();
+    void PressPlayAgain();
     void PressEscape();
 
     void ShowTutorialPopup(const std::vector<TutorialPage>& a_Pages, bool a_AllowSkip);
@@ -201,4 +218,5 @@ private:
     // Popups that cover the island: input blocked, top panel and encounter preview hidden.
     void CoverIsland(bool a_Covered);
     void EndRun(bool a_HideHand);
+    void RefreshEndButtons();
 };

@@ -86,7 +86,7 @@ void GameViewController::PressRestart() {
 }
 
 void GameViewController::PressSaveAndQuit() {
-    if (IsIn(GameViewState::ShowOptions)) {
+    if (IsIn(GameViewState::ShowOptions) && m_Display.m_SaveAndQuitButton) {
         GameFlowManager::Instance().SaveAndQuit();
     }
 }
@@ -183,9 +183,55 @@ void GameViewController::PressHowToPlay() {
         true);
 }
 
+void GameViewController::PressNextTutorialPage() {
+    if (IsIn(GameViewState::ShowTutorial) && m_TutorialPageIndex + 1 < m_TutorialPages.size()) {
+        ++m_TutorialPageIndex;
+    }
+}
+
+void GameViewController::PressPreviousTutorialPage() {
+    if (IsIn(GameViewState::ShowTutorial) && m_TutorialPageIndex > 0) {
+        --m_TutorialPageIndex;
+    }
+}
+
 void GameViewController::PressCloseTutorial() {
-    if (IsIn(GameViewState::ShowTutorial)) {
+    if (!IsIn(GameViewState::ShowTutorial)) {
+        return;
+    }
+    if (m_IsTurnLoopTutorial) {
+        // The build phase looks again, and may open the next of the training's tutorials.
+        GameManager::Instance().CloseTutorials();
+    } else {
         HideTutorialPopup();
+    }
+}
+
+void GameViewController::RefreshEndButtons() {
+    const bool isEnded = m_Display.m_EndDisplay || m_RunEnd.IsShown();
+    m_Display.m_NextUnlocksButton = isEnded && !m_RunEnd.IsPagingDone();
+    m_Display.m_ContinueButton = isEnded && m_RunEnd.IsPagingDone();
+}
+
+void GameViewController::PressNextUnlocks() {
+    if (m_Display.m_NextUnlocksButton) {
+        m_RunEnd.NextPage();
+        RefreshEndButtons();
+    }
+}
+
+void GameViewController::PressContinue() {
+    if (m_Display.m_ContinueButton) {
+        m_Display.m_ContinueButton = false;
+        m_Display.m_GameInputBlocked = false;
+        GameFlowManager::Instance().ContinueAfterRunEnd();
+    }
+}
+
+void GameViewController::PressPlayAgain() {
+    if (m_Display.m_ContinueButton) {
+        m_Display.m_ContinueButton = false;
+        GameFlowManager::Instance().PlayAgain();
     }
 }
 
@@ -223,7 +269,9 @@ void GameViewController::ShowTutorialPopup(const std::vector<TutorialPage>& a_Pa
         m_StateBeforeTutorial = GetState();
     }
     m_TutorialPages = a_Pages;
+    m_TutorialPageIndex = 0;
     m_IsTutorialSkipAllowed = a_AllowSkip;
+    m_IsTurnLoopTutorial = false;
     m_Display.m_TutorialPopup = true;
     Request(GameViewState::ShowTutorial);
 }
@@ -233,6 +281,8 @@ void GameViewController::HideTutorialPopup() {
         return;
     }
     m_TutorialPages.clear();
+    m_TutorialPageIndex = 0;
+    m_IsTurnLoopTutorial = false;
     m_Display.m_TutorialPopup = false;
     // Back to what showed before: closing during a wave must not start a build phase.
     Request(m_StateBeforeTutorial);

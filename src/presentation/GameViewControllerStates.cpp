@@ -91,6 +91,10 @@ GameViewController::State GameViewController::OnEncounter(Step a_Step, const Sta
 }
 
 void GameViewController::EndRun(bool a_HideHand) {
+    // Nothing on the island answers the player any more; the run's end is recorded once.
+    m_Display.m_GameInputBlocked = true;
+    m_RunEnd.Show(m_GameEndState);
+    RefreshEndButtons();
     m_Display.m_ResourceLine = false;
     m_Display.m_TopPanel = false;
     m_Display.m_EndDisplay = true;
@@ -121,6 +125,7 @@ GameViewController::State GameViewController::OnShowOptions(Step a_Step, const S
         CoverIsland(true);
         GameManager::Instance().DeselectTile();
         m_Display.m_OptionsPopup = true;
+        m_Display.m_SaveAndQuitButton = RunServices::Get().m_Save->CanSaveGameState();
     } else if (a_Step == Step::Leave) {
         CoverIsland(false);
         m_Display.m_OptionsPopup = false;

@@ -3,6 +3,7 @@
 #include "content/ContentManager.h"
 #include "core/GameFlowManager.h"
 #include "persistence/InventoryManager.h"
+#include "presentation/MenuScreens.h"
 #include "presentation/ViewManager.h"
 
 namespace {
@@ -109,6 +110,9 @@ void PressGuildSelection(Button a_Button) {
     GameFlowManager& flow = GameFlowManager::Instance();
     const Mode mode = flow.m_GameMode;
     if (a_Button == Button::Play) {
+        if (!MenuScreens::IsGuildPlayButtonShown()) {
+            return;
+        }
         if (mode == Mode::Gauntlet) {
             flow.ShowChallgeModeMenu();
         } else {
@@ -273,6 +277,7 @@ void MenuController::SelectCampaign(Campaign::Type a_Campaign) {
 
 void MenuController::SelectGuild(Guild::Type a_Guild) {
     if (ViewManager::Instance().GetScreen() != Screen::GuildSelection ||
+        !MenuScreens::IsGuildOffered(a_Guild) ||
         !InventoryManager::Instance().IsGuildUnlocked(a_Guild)) {
         return;
     }

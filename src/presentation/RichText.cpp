@@ -51,3 +51,15 @@ std::string RichText::ToPlainText(std::string_view a_Text) {
     }
     return plain;
 }
+
+std::string RichText::ReplaceAll(std::string a_Text, std::string_view a_Placeholder,
+                                 std::string_view a_Value) {
+    if (a_Placeholder.empty()) {
+        return a_Text;
+    }
+    for (std::size_t at = a_Text.find(a_Placeholder); at != std::string::npos;
+         at = a_Text.find(a_Placeholder, at + a_Value.size())) {
+        a_Text.replace(at, a_Placeholder.size(), a_Value);
+    }
+    return a_Text;
+}

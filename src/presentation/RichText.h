@@ -8,5 +8,8 @@
 namespace RichText {
 
 std::string ToPlainText(std::string_view a_Text);
+// a_Text with every a_Placeholder ("[X]") replaced by a_Value.
+std::string ReplaceAll(std::string a_Text, std::string_view a_Placeholder,
+                       std::string_view a_Value);
 
 }  // namespace RichText

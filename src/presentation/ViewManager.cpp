@@ -5,6 +5,7 @@
 #include "core/RunServices.h"
 #include "platform/Scene.h"
 #include "presentation/GameViewController.h"
+#include "presentation/MenuScreens.h"
 
 const char* ViewManager::GetScreenName(Screen a_Screen) {
     switch (a_Screen) {
@@ -60,6 +61,9 @@ void ViewManager::Show(Screen a_Screen) {
         m_GameViewController = screen;
     }
     RunServices::Get().SetScreen(screen, screen);
+    if (a_Screen == Screen::GuildSelection) {
+        MenuScreens::OnGuildSelectionOpened();
+    }
 }
 
 GameViewController* ViewManager::GetGameViewController() const {

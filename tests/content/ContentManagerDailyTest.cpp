@@ -2,6 +2,7 @@
 #include <set>
 
 #include "ContentManagerTest.h"
+#include "platform/WallClock.h"
 
 namespace content_test {
 namespace {
@@ -34,7 +35,7 @@ protected:
     }
 
     static void SetDay(sys_days a_Day) {
-        GenerationManager::SetClock([a_Day]() { return a_Day + 23h + 59min; });
+        platform::WallClock::Set([a_Day]() { return a_Day + 23h + 59min; });
     }
 
     std::vector<const Challenge*> m_Pool;

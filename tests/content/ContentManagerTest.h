@@ -13,6 +13,7 @@
 #include "generation/GenerationManager.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/WallClock.h"
 
 namespace content_test {
 
@@ -43,7 +44,7 @@ protected:
 
     void SetUp() override { platform::ResetEngine(); }
     void TearDown() override {
-        GenerationManager::SetClock({});
+        platform::WallClock::Set({});
         platform::ResetEngine();
     }
 

@@ -16,6 +16,7 @@
 #include "modifiers/Encounter.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "platform/WallClock.h"
 
 namespace {
 
@@ -49,12 +50,12 @@ class GenerationManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { platform::ResetEngine(); }
     void TearDown() override {
-        GenerationManager::SetClock({});
+        platform::WallClock::Set({});
         platform::ResetEngine();
     }
 
     static void SetTime(system_clock::time_point a_Time) {
-        GenerationManager::SetClock([a_Time]() { return a_Time; });
+        platform::WallClock::Set([a_Time]() { return a_Time; });
     }
 
     ContentManager& Content() { return ContentManager::Instance(); }

@@ -16,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/WallClock.h"
 
 namespace persistence_test {
 
@@ -34,12 +35,12 @@ protected:
     }
     void TearDown() override {
         platform::FileSystem::SetFailureHook({});
-        GenerationManager::SetClock({});
+        platform::WallClock::Set({});
         platform::ResetEngine();
     }
 
     static void SetTime(system_clock::time_point a_Time) {
-        GenerationManager::SetClock([a_Time]() { return a_Time; });
+        platform::WallClock::Set([a_Time]() { return a_Time; });
     }
 
     static InventoryManager& Inventory() { return InventoryManager::Instance(); }

@@ -80,7 +80,7 @@ TEST_F(GameViewControllerTest, WhatEachStateShows) {
         {"EnemyDetails", View::ShowEnemyDetailsPopup, true, false, false, false, false, false,
          false, false},
         {"Popup", View::ShowPopup, true, false, false, false, false, false, false, false},
-        {"GameOver", View::GameOver, false, false, false, false, false, false, false, false},
+        {"GameOver", View::GameOver, true, false, false, false, false, false, false, false},
     };
     EnterBuildPhase();
     for (const ShownCase& c : cases) {
@@ -99,8 +99,9 @@ TEST_F(GameViewControllerTest, WhatEachStateShows) {
         EXPECT_EQ(shown.m_EncounterPreview, c.m_EncounterPreview);
         // Leaving puts back what the state took away.
         Enter(View::Idle);
-        EXPECT_FALSE(Screen().m_Display.m_GameInputBlocked);
         if (c.m_State != View::GameOver) {
+            // The end of a run blocks the island for good.
+            EXPECT_FALSE(Screen().m_Display.m_GameInputBlocked);
             EXPECT_TRUE(Screen().m_Display.m_TopPanel);
             EXPECT_TRUE(Screen().m_Display.m_WavePreviewIndicators);
         }

@@ -36,10 +36,16 @@ protected:
         flow.m_GameState = GameFlowManager::GameState::Menu;
         ViewManager::Instance().Show(a_Screen);
     }
+    // Gauntlet and endless runs want a guild that has completed some campaign.
+    static void CompleteACampaign(Guild::Type a_Guild) {
+        InventoryManager::Instance().SetCampaignProgress(a_Guild, Campaign::Type::TrainingGrounds,
+                                                         1000);
+    }
 };
 
 TEST_F(MenuFlowTest, EachButtonLeadsWhereTheFlowSays) {
     const auto saved = [] { InventoryManager::Instance().m_SaveData.m_HasSaveGameState = true; };
+    const auto completed = [] { CompleteACampaign(Guild::Type::Founders); };
     const std::vector<FlowCase> cases = {
         {"play, nothing saved",
          MenuScreen::MainMenu,
@@ -153,11 +159,13 @@ TEST_F(MenuFlowTest, EachButtonLeadsWhereTheFlowSays) {
          Mode::Campaign,
          Lanes::Multi,
          {}},
-        {"guild play in gauntlet",
+        {"guild play in gauntlet", MenuScreen::GuildSelection, Mode::Gauntlet, Button::Play,
+         MenuScreen::Gauntlet, Mode::Gauntlet, Lanes::Multi, completed},
+        {"no gauntlet for a guild that completed no campaign",
          MenuScreen::GuildSelection,
          Mode::Gauntlet,
          Button::Play,
-         MenuScreen::Gauntlet,
+         MenuScreen::GuildSelection,
          Mode::Gauntlet,
          Lanes::Multi,
          {}},
@@ -331,6 +339,7 @@ TEST_F(MenuFlowTest, PlayButtonsEnterTheRunAfterTheFade) {
         SCOPED_TRACE(test.m_Name);
         TearDown();
         SetUp();
+        CompleteACampaign(test.m_Guild);
         Show(test.m_From, test.m_Mode);
         MenuController::Press(Button::Play);
         Frames(1);

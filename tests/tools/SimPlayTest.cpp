@@ -72,7 +72,7 @@ TEST(SimPlayTest, TheOptionsRestartTheRunOrSaveItAndLeave) {
     for (const char* expected : {
              "> restart\n  restart is in the options\n",
              "> restart\n  a new run [OnBuildPhase]\n",
-             "> save-quit\n  saved; back on the main menu\nthe run is over\n",
+             "> save-quit\n  save and quit is not available: this run cannot be saved\n",
          }) {
         EXPECT_TRUE(Contains(result.m_Out, expected)) << expected << "\nin\n" << result.m_Out;
     }

@@ -16,9 +16,9 @@ int CountLines(const std::string& a_Text, const std::string& a_Part) {
 }
 
 // Every mode plays its turns, and the same seed prints the same lines on every run. Nothing is
-// built, so the enemies walk through and the island falls in the fifth wave.
+// built, so the enemies walk through and the founders' island falls in the fifth wave.
 TEST(SimRunTest, EveryModePlaysItsTurnsTheSameWayEveryTime) {
-    for (const char* mode : {"Campaign", "Gauntlet", "Daily", "Endless", "EndlessSingleLane"}) {
+    for (const char* mode : {"Campaign", "Gauntlet", "Endless", "EndlessSingleLane"}) {
         SCOPED_TRACE(mode);
         const std::string arguments = std::string("run --mode ") + mode + " --seed 11 --turns 5";
         const SimResult first = RunSim(arguments);
@@ -29,6 +29,17 @@ TEST(SimRunTest, EveryModePlaysItsTurnsTheSameWayEveryTime) {
         EXPECT_NE(first.m_Out.find("\nscore "), std::string::npos);
         EXPECT_EQ(RunSim(arguments).m_Out, first.m_Out);
     }
+}
+
+// The daily island is the day's: its guild, and so its lives, change from day to day, but it
+// falls all the same, and the same day plays the same way every time.
+TEST(SimRunTest, TheDailyIslandFallsTheSameWayEveryTimeOnItsDay) {
+    const std::string arguments = "run --mode Daily --seed 11 --turns 15";
+    const SimResult first = RunSim(arguments);
+    EXPECT_EQ(first.m_ExitCode, 0) << first.m_Err;
+    EXPECT_GE(CountLines(first.m_Out, "for state OnPlayWave\n"), 1);
+    EXPECT_EQ(CountLines(first.m_Out, "resource Lives 1 -> 0\n"), 1) << first.m_Out;
+    EXPECT_EQ(RunSim(arguments).m_Out, first.m_Out);
 }
 
 TEST(SimRunTest, AGuildAndACampaignCanBeChosen) {

@@ -7,7 +7,22 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "TestDate.h"
 #include "platform/FileSystem.h"
+
+namespace {
+
+// The commands that play a run take the test's day, so no test plays on the real date.
+std::string WithTestDate(const std::string& a_Arguments) {
+    const std::string command = a_Arguments.substr(0, a_Arguments.find(' '));
+    const bool playsARun = command == "run" || command == "play" || command == "bot";
+    if (!playsARun || a_Arguments.find("--date") != std::string::npos) {
+        return a_Arguments;
+    }
+    return a_Arguments + " --date " + test_date::GetDate();
+}
+
+}  // namespace
 
 SimResult RunSim(const std::string& a_Arguments) {
     // Own files per process and call: ctest runs the tests side by side.
@@ -16,8 +31,8 @@ SimResult RunSim(const std::string& a_Arguments) {
         testing::TempDir() + "sim_" + std::to_string(getpid()) + "_" + std::to_string(++s_Calls);
     const std::string out = stem + ".out";
     const std::string err = stem + ".err";
-    const std::string command = std::string("'") + SHOREGUARD_SIM_PATH + "' " + a_Arguments +
-                                " >'" + out + "' 2>'" + err + "'";
+    const std::string command = std::string("'") + SHOREGUARD_SIM_PATH + "' " +
+                                WithTestDate(a_Arguments) + " >'" + out + "' 2>'" + err + "'";
     const int status = std::system(command.c_str());
     SimResult run;
     run.m_ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

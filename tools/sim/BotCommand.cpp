@@ -28,7 +28,9 @@ struct BotOptions {
 };
 
 BotPlayer::RunReport BotPlayOneRun(const RunChoice& a_Choice, const BotOptions& a_Options) {
-    // Every run starts from an empty engine, so a seed plays the same alone or in a series.
+    // Every run starts from an empty engine and a fresh profile, so a seed plays the same alone
+    // or in a series (what one run unlocks would change the next one's decks).
+    const platform::ScopedDataFolder dataFolder;
     platform::ResetEngine();
     LoadSimContent(GetDefaultContentFolder());
     PlaySession session(a_Choice);
@@ -55,8 +57,6 @@ void RunBot(const BotOptions& a_Options) {
     if (!a_Options.m_Record.empty() && a_Options.m_Runs > 1) {
         throw CLI::ValidationError("--record", "records one run; leave --runs out");
     }
-    // The player's own files are never touched: the runs keep theirs in a folder of their own.
-    const platform::ScopedDataFolder dataFolder;
     int wins = 0;
     int stuck = 0;
     std::map<int, int> wavesReached;

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -9,31 +8,12 @@
 
 #include "Commands.h"
 #include "generation/GenerationManager.h"
+#include "platform/WallClock.h"
 
 namespace {
 
 // Exit code of a date that is malformed or does not exist.
 constexpr int kBadDateExitCode = 2;
-
-// Exactly YYYY-MM-DD, and a day the calendar has.
-std::optional<std::chrono::year_month_day> ParseDate(const std::string& a_Text) {
-    if (a_Text.size() != 10 || a_Text[4] != '-' || a_Text[7] != '-') {
-        return std::nullopt;
-    }
-    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
-        if (!std::isdigit(static_cast<unsigned char>(a_Text[i]))) {
-            return std::nullopt;
-        }
-    }
-    const std::chrono::year_month_day date{
-        std::chrono::year{std::stoi(a_Text.substr(0, 4))},
-        std::chrono::month{static_cast<unsigned>(std::stoi(a_Text.substr(5, 2)))},
-        std::chrono::day{static_cast<unsigned>(std::stoi(a_Text.substr(8, 2)))}};
-    if (!date.ok()) {
-        return std::nullopt;
-    }
-    return date;
-}
 
 }  // namespace
 
@@ -48,7 +28,8 @@ void AddDailySeedCommand(CLI::App& a_App) {
             std::cout << GenerationManager::Instance().ForceGetDailySeed() << '\n';
             return;
         }
-        const std::optional<std::chrono::year_month_day> parsed = ParseDate(*date);
+        const std::optional<std::chrono::year_month_day> parsed =
+            platform::WallClock::ParseDate(*date);
         if (!parsed) {
             std::cerr << "sim daily-seed: \"" << *date
                       << "\" is not a date: expected an existing day written as YYYY-MM-DD, "

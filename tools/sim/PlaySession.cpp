@@ -11,6 +11,7 @@
 #include "modifiers/Reward.h"
 #include "persistence/GameStateHash.h"
 #include "platform/Clock.h"
+#include "platform/WallClock.h"
 #include "presentation/GameViewController.h"
 #include "presentation/IslandText.h"
 #include "presentation/ViewManager.h"
@@ -193,6 +194,9 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         if (!screen->IsIn(GameViewState::ShowOptions)) {
             return {"save and quit is in the options"};
         }
+        if (!screen->m_Display.m_SaveAndQuitButton) {
+            return {"save and quit is not available: this run cannot be saved"};
+        }
         screen->PressSaveAndQuit();
         for (int frame = 0; frame < kMaxFramesPerTurn && GetScreen(); ++frame) {
             AdvanceFrame();
@@ -281,8 +285,15 @@ bool PlaySession::StartRecording(const std::string& a_File) {
 }
 
 std::string PlaySession::FormatReplayHeader(const RunChoice& a_Choice) {
+    // A daily run is the island of its day: the day goes with it, so it replays on any other.
+    const std::string date =
+        a_Choice.m_Mode == "Daily"
+            ? " date " + (a_Choice.m_Date.empty()
+                              ? platform::WallClock::FormatDate(platform::WallClock::Now())
+                              : a_Choice.m_Date)
+            : "";
     return "# replay mode " + a_Choice.m_Mode + " guild " + a_Choice.m_Guild + " campaign " +
-           a_Choice.m_Campaign + " seed " + std::to_string(a_Choice.m_Seed);
+           a_Choice.m_Campaign + " seed " + std::to_string(a_Choice.m_Seed) + date;
 }
 
 std::string PlaySession::GetStateHash() const {

@@ -12,6 +12,7 @@
 #include "RunSetup.h"
 #include "persistence/GameStateHash.h"
 #include "platform/DataFolder.h"
+#include "platform/WallClock.h"
 
 namespace {
 
@@ -34,6 +35,11 @@ bool ParseReplayHeader(const std::string& a_Line, RunChoice& a_Choice) {
             a_Choice.m_Guild = value;
         } else if (key == "campaign") {
             a_Choice.m_Campaign = value;
+        } else if (key == "date") {
+            if (!platform::WallClock::ParseDate(value)) {
+                return false;
+            }
+            a_Choice.m_Date = value;
         } else if (key == "seed") {
             std::size_t used = 0;
             try {

@@ -13,6 +13,7 @@
 #include "core/GameSetup.h"
 #include "generation/GenerationManager.h"
 #include "persistence/InventoryManager.h"
+#include "platform/WallClock.h"
 
 bool LoadSimContent(const std::string& a_Folder) {
     const GameSetup::ContentProblems problems = GameSetup::LoadGameContent(a_Folder);
@@ -60,6 +61,16 @@ void AddRunChoiceOptions(CLI::App& a_Command, RunChoice& a_Choice) {
     a_Command.add_option("--campaign", a_Choice.m_Campaign, "Campaign type")->capture_default_str();
     a_Command.add_option("--seed", a_Choice.m_Seed, "Run seed (Daily uses the day's seed)")
         ->capture_default_str();
+    a_Command
+        .add_option("--date", a_Choice.m_Date,
+                    "The UTC day to play on, YYYY-MM-DD (default: today); Daily plays its island")
+        ->check([](const std::string& a_Text) {
+            return platform::WallClock::ParseDate(a_Text)
+                       ? std::string()
+                       : "\"" + a_Text +
+                             "\" is not a date: expected an existing day written as "
+                             "YYYY-MM-DD, e.g. 2025-03-14";
+        });
 }
 
 void ChooseRun(const RunChoice& a_Choice) {
@@ -84,6 +95,10 @@ void ChooseRun(const RunChoice& a_Choice) {
     Guild::Type guild = *guildType;
     Campaign::Type campaign = *campaignType;
 
+    if (!a_Choice.m_Date.empty()) {
+        platform::WallClock::SetFixed(
+            platform::WallClock::NoonOf(*platform::WallClock::ParseDate(a_Choice.m_Date)));
+    }
     ContentManager& content = ContentManager::Instance();
     GameFlowManager& flow = GameFlowManager::Instance();
     flow.SetGameMode(mode, lanes);

@@ -32,6 +32,8 @@ struct RunChoice {
     std::string m_Guild = "Founders";
     std::string m_Campaign = "BaseGame";
     int m_Seed = 1;
+    // The UTC day the run is played on, YYYY-MM-DD; empty: today. Picks the daily island.
+    std::string m_Date;
 };
 
 void AddRunChoiceOptions(CLI::App& a_Command, RunChoice& a_Choice);

@@ -64,6 +64,8 @@ void ContentManager::SetCatalogue(std::shared_ptr<const ContentCatalogue> a_Cata
     m_FallbackTileFlags = settings.m_FallbackTileFlags;
     m_FallbackTileTraps = settings.m_FallbackTileTraps;
     m_FallbackTileOther = settings.m_FallbackTileOther;
+    m_GauntletChallengeTemplates = settings.m_GauntletChallengeTemplates;
+    m_NumChallengesPerCompletedCampaign = settings.m_NumChallengesPerCompletedCampaign;
 }
 
 void ContentManager::Reset() {

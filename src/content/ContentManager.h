@@ -90,6 +90,10 @@ public:
     std::vector<const Range*> m_RangeTemplates;
     std::vector<const Trap*> m_TrapTemplates;
     std::vector<const Challenge*> m_ChallengeTemplates;
+    // The gauntlet's challenges, level n unlocking entry n, and how many each completed campaign
+    // earns.
+    std::vector<const Challenge*> m_GauntletChallengeTemplates;
+    int m_NumChallengesPerCompletedCampaign = 2;
     std::vector<const Blueprint*> m_GlobalBlueprintTemplates;
     std::vector<const Encounter*> m_GenericEncounterTemplates;
 

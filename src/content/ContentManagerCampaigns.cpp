@@ -1,4 +1,3 @@
-#include "content/ContentCatalogue.h"
 #include "content/ContentManager.h"
 #include "content/ProgressQueries.h"
 
@@ -67,15 +66,12 @@ std::vector<const Campaign*> ContentManager::GetCompletedCampaigns(
 }
 
 int ContentManager::GetNumChallengesAvailable() const {
-    const int perCampaign =
-        m_Catalogue ? m_Catalogue->m_Settings.m_NumChallengesPerCompletedCampaign : 0;
-    return static_cast<int>(GetCompletedCampaigns(false, false).size()) * perCampaign;
+    return static_cast<int>(GetCompletedCampaigns(false, false).size()) *
+           m_NumChallengesPerCompletedCampaign;
 }
 
 int ContentManager::GetNumGauntletChallenges() const {
-    return m_Catalogue
-               ? static_cast<int>(m_Catalogue->m_Settings.m_GauntletChallengeTemplates.size())
-               : 0;
+    return static_cast<int>(m_GauntletChallengeTemplates.size());
 }
 
 const Campaign* ContentManager::GetActiveCampaignGraphics() const {

@@ -27,8 +27,13 @@ ExpansionUnlockable::Type KindOf(const ExpansionUnlockable& a_Item) {
 }
 
 std::string DisplayNameOf(const ExpansionUnlockable& a_Item) {
+    const platform::Localisation& texts = platform::Localisation::Get();
     if (const auto* reward = dynamic_cast<const Reward*>(&a_Item)) {
-        return reward->GetRewardTitle();
+        return texts.GetString("Other", reward->GetRewardTitle());
+    }
+    if (const auto* encounter = dynamic_cast<const Encounter*>(&a_Item);
+        encounter && !encounter->m_LocalizedName.empty()) {
+        return texts.GetString("Encounters", encounter->m_LocalizedName);
     }
     return a_Item.GetName();
 }

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/RunFixture.h"
+
+namespace run_test {
+namespace {
+
+using Mode = DescriptionGameMode::Type;
+using View = GameViewState;
+
+// A campaign of four waves whose five tile groups open at levels 0 to 4, played to its end.
+class RunEndDisplayTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        ContentManager& content = ContentManager::Instance();
+        auto archery = std::make_unique<Campaign>("Longbow Coast");
+        archery->m_Type = Campaign::Type::Archery;
+        archery->m_NumWaves = 4;
+        for (int level = 0; level <= 4; ++level) {
+            auto group = std::make_unique<TileGroup>("Group " + std::to_string(level));
+            group->m_ExpansionUnlockAtLevel = level;
+            archery->m_ContentTileGroups.push_back(&content.Own(std::move(group)));
+        }
+        content.m_CampaignTemplates = {&content.Own(std::move(archery)), m_TrainingGrounds};
+        content.SetActiveCampaign(Campaign::Type::Archery);
+    }
+
+    // The run ends as the turn loop ends it, a_Wave waves in.
+    void EndRun(GameEndState a_End, int a_Wave) {
+        StartRun(Mode::Campaign);
+        ASSERT_TRUE(RunUntil([] { return Screen().IsIn(View::BuildPhase); }));
+        Resources().SetResource(Resource::Wave, a_Wave);
+        Game().m_Score->m_WaveReached = a_Wave;
+        if (a_End == GameEndState::Victory) {
+            Screen().SetGameEndState(a_End);
+            Screen().RequestState(InGameState::GameComplete);
+        } else {
+            Game().RequestGameOver(a_End);
+        }
+        ASSERT_TRUE(RunUntil([] { return Screen().m_Display.m_EndDisplay; }));
+    }
+
+    static std::vector<std::string> PageNames() {
+        std::vector<std::string> names;
+        for (const UnlockedItem& item : Screen().m_RunEnd.GetPageItems()) {
+            names.push_back(item.m_Name);
+        }
+        return names;
+    }
+};
+
+TEST_F(RunEndDisplayTest, UnlocksArePagedTwoAtATimeBeforeTheRunCanBeLeft) {
+    EndRun(GameEndState::Victory, 4);
+    GameViewController& screen = Screen();
+    EXPECT_TRUE(screen.m_Display.m_GameInputBlocked);
+    EXPECT_EQ(PageNames(), (std::vector<std::string>{"Group 1", "Group 2"}));
+    EXPECT_FALSE(screen.m_Display.m_ContinueButton);
+    // Not offered yet: nothing happens.
+    screen.PressContinue();
+    screen.PressPlayAgain();
+    Frames(30);
+    EXPECT_TRUE(Screen().IsIn(View::GameComplete));
+
+    screen.PressNextUnlocks();
+    EXPECT_EQ(PageNames(), (std::vector<std::string>{"Group 3", "Group 4"}));
+    screen.PressNextUnlocks();
+    EXPECT_TRUE(PageNames().empty());
+    EXPECT_FALSE(screen.m_Display.m_NextUnlocksButton);
+    EXPECT_TRUE(screen.m_Display.m_ContinueButton);
+    // Recorded once, however long the display stays.
+    EXPECT_EQ(InventoryManager::Instance().GetCampaignProgress(Guild::Type::Founders,
+                                                               Campaign::Type::Archery),
+              4);
+}
+
+TEST_F(RunEndDisplayTest, TheScoreCountsUpToTheRecordedScore) {
+    EndRun(GameEndState::Defeat, 2);
+    const RunEndDisplay& display = Screen().m_RunEnd;
+    ASSERT_GT(display.GetReport().m_Score, 0);
+    EXPECT_LT(display.GetDisplayedScore(), display.GetReport().m_Score);
+    Frames(static_cast<int>(RunEndDisplay::kScoreCountSeconds / kFrame) + 2);
+    EXPECT_EQ(display.GetDisplayedScore(), display.GetReport().m_Score);
+    EXPECT_FALSE(display.GetReport().m_DefeatLine.empty());
+}
+
+// Continue tears the run down and goes to the menus; Play again starts the same choice afresh.
+TEST_F(RunEndDisplayTest, ContinueAndPlayAgainLeaveTheRunThroughTheFlow) {
+    struct Case {
+        const char* m_Name;
+        void (GameViewController::*m_Press)();
+        ViewManager::Screen m_Screen;
+    };
+    for (const Case& test :
+         {Case{"continue", &GameViewController::PressContinue, ViewManager::Screen::MainMenu},
+          Case{"play again", &GameViewController::PressPlayAgain, ViewManager::Screen::InGame}}) {
+        SCOPED_TRACE(test.m_Name);
+        TearDown();
+        SetUp();
+        EndRun(GameEndState::Abandon, 0);
+        m_Log = {};
+        (Screen().*test.m_Press)();
+        EXPECT_EQ(m_Log.Count("Grid.Reset"), 1);
+        Frames(40);
+        EXPECT_EQ(ViewManager::Instance().GetScreen(), test.m_Screen);
+        if (test.m_Screen == ViewManager::Screen::InGame) {
+            ASSERT_TRUE(RunUntil([] { return Screen().IsIn(View::BuildPhase); }));
+            EXPECT_FALSE(Screen().m_Display.m_EndDisplay);
+        }
+    }
+}
+
+// Save and quit is offered only where the run can be written; until then it does nothing.
+TEST_F(RunEndDisplayTest, SaveAndQuitIsNotOfferedWithoutARunSave) {
+    StartRun(Mode::Campaign);
+    ASSERT_TRUE(RunUntil([] { return Screen().IsIn(View::BuildPhase); }));
+    Screen().PressOptions();
+    Frames(2);
+    ASSERT_TRUE(Screen().IsIn(View::ShowOptions));
+    EXPECT_FALSE(Screen().m_Display.m_SaveAndQuitButton);
+    Screen().PressSaveAndQuit();
+    Frames(40);
+    EXPECT_EQ(m_Log.Count("Save.SaveGameState(torn down)"), 0);
+    EXPECT_EQ(ViewManager::Instance().GetScreen(), ViewManager::Screen::InGame);
+    EXPECT_TRUE(Screen().IsIn(View::ShowOptions));
+}
+
+}  // namespace
+}  // namespace run_test

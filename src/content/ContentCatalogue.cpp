@@ -135,6 +135,7 @@ void ForEachFamily(C& a_Catalogue, F&& a_Visit) {
     a_Visit(a_Catalogue.m_TowerStats);
     a_Visit(a_Catalogue.m_Traps);
     a_Visit(a_Catalogue.m_WaveTables);
+    a_Visit(a_Catalogue.m_RunStats);
 }
 
 }  // namespace

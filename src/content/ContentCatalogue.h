@@ -16,6 +16,7 @@
 #include "content/DescriptionTileShuffle.h"
 #include "core/DescriptionGameModeEndless.h"
 #include "core/DescriptionWaves.h"
+#include "core/RunStatsTemplate.h"
 #include "grid/Blueprint.h"
 #include "grid/Pickup.h"
 #include "grid/Slot.h"
@@ -105,6 +106,8 @@ struct ContentCatalogue {
     ContentFamily<Trap> m_Traps{"traps.json", "trap"};
     // Each names its budget sheet, a path relative to the content folder.
     ContentFamily<DescriptionWaves> m_WaveTables{"waves.json", "wave table"};
+    // One entry: the record every run starts from, but for the tower values.
+    ContentFamily<RunStatsTemplate> m_RunStats{"run-stats.json", "run stats"};
     CatalogueSettings m_Settings;
     // The folder the catalogue was loaded from.
     std::string m_Folder;

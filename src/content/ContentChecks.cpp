@@ -173,6 +173,22 @@ void CheckRewardNames(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
     }
 }
 
+// A run starts from one record, so a second entry would never be played.
+void CheckRunStats(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
+    const auto& entries = a_All.m_RunStats.GetTemplates();
+    const std::string& file = a_All.m_RunStats.GetFile();
+    if (entries.empty()) {
+        a_Errors.push_back({file, {}, {}, "no entry gives the values a run starts from"});
+    }
+    for (std::size_t i = 1; i < entries.size(); ++i) {
+        const std::string& name = entries[i]->GetName();
+        a_Errors.push_back({file,
+                            name.empty() ? "[" + std::to_string(i) + "]" : Quoted(name),
+                            {},
+                            "a second start record; a run starts from one, the first"});
+    }
+}
+
 }  // namespace
 
 void CheckCatalogue(const ContentCatalogue& a_Catalogue, ContentErrors& a_Errors) {
@@ -181,6 +197,7 @@ void CheckCatalogue(const ContentCatalogue& a_Catalogue, ContentErrors& a_Errors
     CheckGuilds(a_Catalogue, a_Errors);
     CheckSettings(a_Catalogue, a_Errors);
     CheckRewardNames(a_Catalogue, a_Errors);
+    CheckRunStats(a_Catalogue, a_Errors);
     CheckBoard(a_Catalogue, a_Errors);
     CheckCombat(a_Catalogue, a_Errors);
 }

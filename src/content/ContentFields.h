@@ -33,3 +33,6 @@ void ReadFields(EntryReader& a_Reader, DescriptionGameModeEndless& a_Mode,
 // The board fields of catalogue.json.
 void ReadBoardSettings(EntryReader& a_Reader, CatalogueSettings& a_Settings,
                        const ContentCatalogue& a_All);
+
+// The run's start record (ContentFieldsRunStats.cpp).
+void ReadFields(EntryReader& a_Reader, RunStatsTemplate& a_Stats, const ContentCatalogue& a_All);

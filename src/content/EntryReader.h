@@ -69,17 +69,20 @@ public:
     const std::string& GetFile() const { return m_File; }
     const std::string& GetEntryLabel() const { return m_EntryLabel; }
 
-    // A plain value, an enumeration by name, or a list of enumeration names.
+    // A plain value, an enumeration by name, or a list of enumeration names. True when the entry
+    // gave a value fit to use, for rules between fields.
     template <class V>
-    void Field(std::string_view a_Name, V& a_Value, FieldRule a_Rule = {}) {
+    bool Field(std::string_view a_Name, V& a_Value, FieldRule a_Rule = {}) {
         const platform::Json* json = Take(a_Name, a_Rule);
         if (!json) {
-            return;
+            return false;
         }
         V value = a_Value;
-        if (ReadValue(a_Name, *json, value, a_Rule)) {
-            a_Value = std::move(value);
+        if (!ReadValue(a_Name, *json, value, a_Rule)) {
+            return false;
         }
+        a_Value = std::move(value);
+        return true;
     }
 
     // A template named by a string; null stays null when the field is absent.

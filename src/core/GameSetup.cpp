@@ -9,6 +9,8 @@
 #include "content/ContentManager.h"
 #include "core/GameFlowManager.h"
 #include "core/RunServices.h"
+#include "core/StartStats.h"
+#include "core/StatsManager.h"
 #include "grid/GridRunHooks.h"
 #include "platform/Localisation.h"
 
@@ -17,6 +19,9 @@ GameSetup::ContentProblems GameSetup::LoadGameContent(const std::string& a_Conte
     ContentErrors errors;
     catalogue->Load(a_ContentFolder, errors);
     ContentManager::Instance().SetCatalogue(catalogue);
+    auto stats = std::make_unique<StatsManager>();
+    stats->m_Stats = StartStats::FromContent(*catalogue, errors);
+    StatsManager::SetTemplate(std::move(stats));
     // The managers that are built so far answer for themselves; the rest keep their stand-ins.
     RunServices::Get().m_Grid = std::make_shared<GridRunHooks>();
     RunServices::Get().m_Waves = std::make_shared<WaveRunHooks>();

@@ -4,7 +4,8 @@
 #include <string>
 
 // What every front end of the game does first: the content of a folder into the catalogue, the
-// string tables beside it, the game modes it describes, and the run's managers in their places.
+// string tables beside it, the game modes and run start values it describes, and the run's
+// managers in their places.
 namespace GameSetup {
 
 struct ContentProblems {

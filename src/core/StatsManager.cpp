@@ -17,12 +17,12 @@ TowerStats MakeTowerStats(TowerType a_Type, float a_Damage, float a_AttakCooldow
 
 }  // namespace
 
-StatsManager::StatsManager() : m_Stats(GetAuthoredStartStats()) {}
+StatsManager::StatsManager() : m_Stats(GetDefaultStartStats()) {}
 
-// The authored start values of every run. They are the template's data: balance them here, and
-// nowhere else, until the content files carry a stats template. The projectile and range
-// templates of each tower type come from the content catalogue.
-Stats StatsManager::GetAuthoredStartStats() {
+// Balance run-stats.json and tower-stats.json instead: this record stands in where the content
+// has no valid run-stats entry, and equals that file so that such a game plays the same. Its tower
+// values serve only the types tower-stats.json leaves out.
+Stats StatsManager::GetDefaultStartStats() {
     Stats stats;
     stats.m_NextTileCost = 1;
     stats.m_NumHandCards = 2;

@@ -12,13 +12,13 @@ class StatsManager : public platform::Singleton<StatsManager> {
 public:
     PLATFORM_OBJECT(StatsManager)
 
-    // Starts from the authored start values (see StatsManager.cpp).
+    // Starts from the built-in start values; the loaded content replaces the template's.
     StatsManager();
 
     Stats m_Stats;
 
-    // The authored start values of a run, the default template's record.
-    static Stats GetAuthoredStartStats();
+    // The start values a run plays when the content gives none (see StatsManager.cpp).
+    static Stats GetDefaultStartStats();
 
     // The first entry of that type; null when there is none. Valid until m_TowerStats changes.
     TowerStats* GetTowerStatsByTowerType(TowerType a_Type);

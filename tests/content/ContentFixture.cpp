@@ -84,6 +84,18 @@ ContentFixture::ContentFixture() {
     m_Files["traps.json"] = Parse(R"([{"name": "Spikes", "m_Class": "TrapSpikes"}])");
     m_Files["waves.json"] = Parse(R"([{"name": "Tides", "m_LinkedAsset": "tides.csv"}])");
     m_Texts["tides.csv"] = "age,budget\n1,2\n2,3\n";
+    m_Files["run-stats.json"] = Parse(R"([{"name": "Start",
+        "m_NextTileCost": 1, "m_NumHandCards": 2, "m_InvincibleForWaves": 0,
+        "m_CannonTowerSplashDamage": false, "m_QuarryDestroyDiagonal": false,
+        "m_CanPlaceWaterOutside": false, "m_NumScaffoldTowersForFusion": 3,
+        "m_SkipWaterTilesForFree": false, "m_CanPlaceFlagsWithoutAdjacency": false,
+        "m_OrnateTowersIncludeDiagonals": false, "m_PetalTowersAlwaysOpen": false,
+        "m_TrapsPlaceDiagonally": false, "m_CoinDropChance": 0.05, "m_NumCoinsPerDrop": 1,
+        "m_NumCoinsHousePerWaterTile": 1, "m_EventTimerMin": 3, "m_EventTimerMax": 6,
+        "m_NumStockpileRewards": 3, "m_FireTrapDamage": 1, "m_IceTrapDamage": 0.5,
+        "m_SpikeTrapDamage": 2, "m_SpikeTrapDownTime": 1.5, "m_SpikeTrapUpTime": 1,
+        "m_ShopPriceReduction": 0, "m_ChanceForHighGround": 0.1, "m_EnemySpawnDelay": 0.5,
+        "m_EnemyDamageToCrystal": 1, "m_DartTowerReloadTime": 3, "m_OrbTowerNumOrbs": 3}])");
     m_Files["catalogue.json"] = Parse(R"({
         "m_TileShuffleDescriptions": ["Mix"], "m_TileShuffleDescriptionsFirstHand": ["Mix"],
         "m_FallbackTileTowers": "Post", "m_FallbackTilePaths": "Lane",

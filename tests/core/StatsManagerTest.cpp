@@ -29,7 +29,7 @@ TEST_F(StatsManagerTest, TheTemplateHoldsOneTowerEntryPerTypeAndNoTribeBuffs) {
     }
     EXPECT_EQ(types.size(), static_cast<std::size_t>(TowerType::Geysir));
     EXPECT_TRUE(stats.m_TribeBuffs.empty());
-    EXPECT_EQ(stats, StatsManager::GetAuthoredStartStats());
+    EXPECT_EQ(stats, StatsManager::GetDefaultStartStats());
 }
 
 TEST_F(StatsManagerTest, EachRunStartsFromTheTemplateAgain) {

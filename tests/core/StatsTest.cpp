@@ -16,7 +16,7 @@ namespace {
 using platform::Json;
 
 TEST(StatsTest, AStatBuffSwitchesOnAndAdds) {
-    Stats run = StatsManager::GetAuthoredStartStats();
+    Stats run = StatsManager::GetDefaultStartStats();
     run.m_QuarryDestroyDiagonal = true;
     const Stats before = run;
 
@@ -52,14 +52,14 @@ TEST(StatsTest, AStatBuffSwitchesOnAndAdds) {
 }
 
 TEST(StatsTest, AFreshRecordIsAnEmptyBuff) {
-    Stats run = StatsManager::GetAuthoredStartStats();
+    Stats run = StatsManager::GetDefaultStartStats();
     const Stats before = run;
     run.ApplyBuff(Stats{});
     EXPECT_EQ(run, before);
 }
 
 TEST(StatsTest, SavedStatsReadBackWithoutTribeBuffs) {
-    Stats stats = StatsManager::GetAuthoredStartStats();
+    Stats stats = StatsManager::GetDefaultStartStats();
     stats.m_NextTileCost = 4;
     stats.m_InvincibleForWaves = 2;
     stats.m_PetalTowersAlwaysOpen = true;
@@ -83,7 +83,7 @@ TEST(StatsTest, SavedStatsReadBackWithoutTribeBuffs) {
 }
 
 TEST(StatsTest, ADamagedRecordIsRefusedWhole) {
-    const Stats stats = StatsManager::GetAuthoredStartStats();
+    const Stats stats = StatsManager::GetDefaultStartStats();
     Json json = platform::ToJson(stats);
     json["m_NextTileCost"] = 7;
     json["m_TowerStats"][1]["m_Damage"] = "lots";

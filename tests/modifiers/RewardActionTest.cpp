@@ -369,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                 a_Reward.m_AddedAttackTargets = 2;
             },
             [](RuleTest&) {
-                const Stats before = StatsManager::GetAuthoredStartStats();
+                const Stats before = StatsManager::GetDefaultStartStats();
                 const TowerStats* arrowBefore = nullptr;
                 for (const TowerStats& tower : before.m_TowerStats) {
                     arrowBefore = tower.m_Type == TowerType::Arrow ? &tower : arrowBefore;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "content/ContentEnums.h"
 #include "generation/GenerationManager.h"
 #include "persistence/Ticks.h"
 #include "platform/DataFolder.h"
@@ -98,7 +99,49 @@ bool InventoryManager::SaveGameData() {
 }
 
 bool InventoryManager::LoadGameData() {
-    return LoadDocument(GetSaveDataPath(), m_SaveData);
+    if (!LoadDocument(GetSaveDataPath(), m_SaveData)) {
+        return false;
+    }
+    KeepKnownChoices();
+    return true;
+}
+
+// A file from a newer game, or edited by hand, may name a guild or a mode this one does not
+// know. The choices fall back to what a new player has; entries of unknown guilds and campaigns
+// stay in the record, so writing it again loses nothing.
+void InventoryManager::KeepKnownChoices() {
+    const std::string file(kSaveDataFileName);
+    if (GetEnumName(m_SaveData.m_SelectedGuild) == "?") {
+        platform::Log::Warning(file + " selects an unknown guild (" +
+                               std::to_string(static_cast<int>(m_SaveData.m_SelectedGuild)) +
+                               "); the Founders are selected instead");
+        m_SaveData.m_SelectedGuild = Guild::Type::Founders;
+    }
+    const DescriptionGameMode::Type savedMode = m_SaveData.m_SaveGameState.m_GameMode;
+    if (m_SaveData.m_HasSaveGameState &&
+        (savedMode < DescriptionGameMode::Type::Campaign ||
+         savedMode > DescriptionGameMode::Type::Endless)) {
+        platform::Log::Warning(file + " holds a run of an unknown mode (" +
+                               std::to_string(static_cast<int>(savedMode)) +
+                               "); it cannot be continued");
+        m_SaveData.m_HasSaveGameState = false;
+        m_SaveData.m_SaveGameState = SaveDataGameState{};
+    }
+    for (const SaveDataGuild& guild : m_SaveData.m_GuildSaveData) {
+        if (GetEnumName(guild.m_GuildType) == "?") {
+            platform::Log::Warning(file + " keeps progress of an unknown guild (" +
+                                   std::to_string(static_cast<int>(guild.m_GuildType)) +
+                                   "); it is kept but counts for nothing");
+        }
+        for (const SaveDataGuildCampaign& campaign : guild.m_CampaignData) {
+            if (GetEnumName(campaign.m_CampaignType) == "?") {
+                platform::Log::Warning(
+                    file + " keeps progress in an unknown campaign (" +
+                    std::to_string(static_cast<int>(campaign.m_CampaignType)) +
+                    "); it is kept but counts for nothing");
+            }
+        }
+    }
 }
 
 bool InventoryManager::SaveStatsData() {

@@ -148,6 +148,8 @@ public:
     const std::string& GetStatsPath();
 
 private:
+    // Unknown guilds and modes in a loaded file fall back to the defaults, with a logged line.
+    void KeepKnownChoices();
     // The guild's entry, appended when there is none; a_Added tells which.
     SaveDataGuild& FindOrAddGuildSaveData(Guild::Type a_Guild, bool& a_Added);
     // Stores a_Value in the guild's field, writing when that is a change.

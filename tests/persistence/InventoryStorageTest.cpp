@@ -119,6 +119,32 @@ TEST_F(InventoryTest, MissingFieldsKeepTheirDefaults) {
     EXPECT_EQ(Inventory().m_PreferencesSaveData, preferences);
 }
 
+// A file naming a guild or a mode this game does not know is no damaged file: the choices fall
+// back to a new player's, what the game cannot use stays in the record, and nothing is set aside.
+TEST_F(InventoryTest, UnknownGuildsAndModesFallBackToTheDefaults) {
+    const std::string text =
+        R"({"m_SelectedGuild": 99, "m_DailyModeScore": 12, "m_HasSaveGameState": true,)"
+        R"( "m_SaveGameState": {"m_Seed": -1, "m_GameMode": 42},)"
+        R"( "m_GuildSaveData": [{"m_GuildType": 77, "m_CampaignData":)"
+        R"( [{"m_CampaignType": 55, "m_Progress": 30}]}]})";
+    ASSERT_TRUE(platform::SaveJsonText(m_Folder.GetFilePath("SaveData.json"), text));
+    m_Log.Clear();
+    Inventory().OnCreated();
+
+    const SaveData& saved = Inventory().m_SaveData;
+    EXPECT_EQ(saved.m_SelectedGuild, Guild::Type::Founders);
+    EXPECT_FALSE(Inventory().GetHasSaveGameInProgress());
+    EXPECT_EQ(saved.m_DailyModeScore, 12);
+    ASSERT_EQ(saved.m_GuildSaveData.size(), 1u);
+    EXPECT_EQ(static_cast<int>(saved.m_GuildSaveData[0].m_GuildType), 77);
+    EXPECT_EQ(saved.m_GuildSaveData[0].m_CampaignData[0].m_Progress, 30);
+    EXPECT_FALSE(platform::FileSystem::Exists(m_Folder.GetFilePath("SaveData.json.bad")));
+    EXPECT_EQ(ReadFile("SaveData.json"), text);
+    EXPECT_EQ(m_Log.Count("unknown guild"), 2);
+    EXPECT_EQ(m_Log.Count("unknown mode"), 1);
+    EXPECT_EQ(m_Log.Count("unknown campaign"), 1);
+}
+
 // A damaged store never stops the start, and what the player had is kept beside it.
 TEST_F(InventoryTest, DamagedFilesAreSetAsideAndReplacedByDefaults) {
     struct Case {

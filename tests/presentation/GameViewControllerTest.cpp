@@ -306,6 +306,39 @@ TEST_F(GameViewControllerTest, APlacementTutorialClosesBackToThePlacement) {
     EXPECT_EQ(Game().m_TileGroupToBePlaced.Get(), &group);
 }
 
+// The training's first tutorial is paged through and closed; the build phase then looks for the
+// next one and, finding none yet, hands the island back to the player.
+TEST_F(GameViewControllerTest, TheTrainingsTutorialIsPagedAndClosedThroughTheTurnLoop) {
+    ContentManager::Instance().SetActiveCampaign(Campaign::Type::TrainingGrounds);
+    StartRun(Mode::Campaign, Guild::Type::Students);
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::ShowTutorial; }));
+    GameViewController& screen = Screen();
+    EXPECT_EQ(screen.m_TutorialPages,
+              (std::vector<TutorialPage>{TutorialPage::Objective, TutorialPage::Build,
+                                         TutorialPage::Cards}));
+    EXPECT_TRUE(screen.m_Display.m_GameInputBlocked);
+    // The island waits: the wave cannot be started under the tutorial.
+    screen.PressStartWave();
+    screen.PressPreviousTutorialPage();
+    EXPECT_EQ(screen.m_TutorialPageIndex, 0u);
+    for (int press = 0; press < 4; ++press) {
+        screen.PressNextTutorialPage();
+    }
+    EXPECT_EQ(screen.m_TutorialPageIndex, 2u);
+    screen.PressPreviousTutorialPage();
+    EXPECT_EQ(screen.m_TutorialPageIndex, 1u);
+
+    screen.PressCloseTutorial();
+    Frames(3);
+    EXPECT_EQ(Screen().GetState(), View::BuildPhase);
+    EXPECT_FALSE(Screen().m_Display.m_TutorialPopup);
+    EXPECT_FALSE(Screen().m_Display.m_GameInputBlocked);
+    EXPECT_TRUE(Game().IsStateActive(TURN_STATE(OnBuildPhase)));
+    EXPECT_EQ(m_Log.Count("Waves.CreateWave"), 0);
+    Screen().PressStartWave();
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::PlayWave; }));
+}
+
 TEST_F(GameViewControllerTest, ClosingTheTutorialsWhenNoneIsOpenLeavesTheScreenAlone) {
     EnterBuildPhase();
     PlayWaveThatLasts();

@@ -8,6 +8,7 @@
 #include "core/DescriptionWaves.h"
 #include "core/RunFixture.h"
 #include "core/StatsManager.h"
+#include "generation/GenerationManager.h"
 
 namespace run_test {
 namespace {
@@ -183,6 +184,32 @@ TEST_F(GameFlowManagerTest, RestartAndPlayAgainDropTheSaveAndStartAfresh) {
         EXPECT_EQ(states[1], "OnStartNewGame");
         EXPECT_EQ(View().GetScreen(), Screen::InGame);
     }
+}
+
+// A forced seed deals the same run again: every stream starts over from the seed, however far
+// the first run had moved them.
+TEST_F(GameFlowManagerTest, AForcedSeedStartsEveryStreamOverOnRestart) {
+    StartRun(Mode::Campaign);
+    ASSERT_TRUE(RunUntilState(TURN_STATE(OnBuildPhase)));
+    GenerationManager& generation = GenerationManager::Instance();
+    GenerationManager::GameState fresh;
+    {
+        GenerationManager seeded;
+        seeded.SetSeed(7);
+        fresh = seeded.m_GameState;
+    }
+    GridPosition cell;
+    generation.GetMerchantsDropPosition(cell);
+    generation.GetEncounterTemplate();
+    ASSERT_NE(generation.m_GameState, fresh);
+    Flow().RestartRun();
+    Frames(20);
+    // Nothing of this fixture's run draws on these two streams.
+    ASSERT_TRUE(RunUntilState(TURN_STATE(OnBuildPhase)));
+    EXPECT_EQ(generation.m_GameSeed, 7);
+    EXPECT_EQ(generation.m_GameState.m_EncounterState, fresh.m_EncounterState);
+    EXPECT_EQ(generation.m_GameState.m_MerchantsDropPositionState,
+              fresh.m_MerchantsDropPositionState);
 }
 
 TEST_F(GameFlowManagerTest, AfterTheRunDailyGoesBackToItsDetailsAndTheRestToTheMenu) {

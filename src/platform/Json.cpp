@@ -93,9 +93,29 @@ void SetAsideDamagedDocument(const std::string& a_Path, const std::string& a_Pro
 
 }  // namespace json_detail
 
+namespace {
+
+// Thrown from the parser's callback to stop at the first value nested too deep.
+struct TooDeep {};
+
+}  // namespace
+
 JsonResult ParseJson(std::string_view a_Text, Json& a_Json) {
+    // A value nested deeper than any of our files ever is would cost the library a recursion
+    // per level when it copies or compares it: refused before it is built.
+    const Json::parser_callback_t limitDepth = [](int a_Depth, Json::parse_event_t a_Event, Json&) {
+        if (a_Depth >= kMaxJsonDepth && (a_Event == Json::parse_event_t::object_start ||
+                                         a_Event == Json::parse_event_t::array_start)) {
+            throw TooDeep{};
+        }
+        return true;
+    };
     try {
-        a_Json = Json::parse(a_Text);
+        a_Json = Json::parse(a_Text, limitDepth);
+    } catch (const TooDeep&) {
+        a_Json = Json();
+        return {"not valid JSON: values are nested deeper than " + std::to_string(kMaxJsonDepth) +
+                " levels"};
     } catch (const Json::exception& a_Error) {
         // Not only syntax: a number too large for a double ("1e400") is refused as out of range.
         // Drop the library's "[json.exception.parse_error.101] " tag; the rest reads well.

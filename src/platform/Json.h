@@ -267,7 +267,10 @@ JsonResult FromJson(const Json& a_Json, T& a_Record) {
 // "a string", "a list", "an integer", ... for messages about a value of the wrong kind.
 const char* DescribeJsonKind(const Json& a_Value);
 
-// Parses text; a syntax fault is reported with its line and column.
+// No file of ours nests objects and lists anywhere near this deep.
+inline constexpr int kMaxJsonDepth = 64;
+// Parses text; a syntax fault is reported with its line and column, a value nested deeper than
+// kMaxJsonDepth is refused like one.
 JsonResult ParseJson(std::string_view a_Text, Json& a_Json);
 // Indented by four spaces; the same value always gives the same text.
 std::string DumpJson(const Json& a_Json);

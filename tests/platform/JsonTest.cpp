@@ -152,6 +152,29 @@ TEST(Json, FaultsNameTheMemberAndLeaveTheRecordUntouched) {
     }
 }
 
+// A value nested thousands deep, with a key after it, once crashed every start that read it:
+// the library copied it recursively while adding the next key. It is refused before it is built;
+// the deepest nesting allowed still reads.
+TEST(Json, NestingPastTheLimitIsRefusedLikeAnyFault) {
+    const auto nested = [](int a_Depth) {
+        return R"({"m_Single": )" + std::string(static_cast<std::size_t>(a_Depth), '[') +
+               std::string(static_cast<std::size_t>(a_Depth), ']') + R"(, "m_Ticks": 5})";
+    };
+    for (const int depth : {platform::kMaxJsonDepth, 20000}) {
+        SCOPED_TRACE(depth);
+        Record record = FilledRecord();
+        const platform::JsonResult result = platform::FromJsonText(nested(depth), record);
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.m_Error.find("nested deeper than 64 levels"), std::string::npos)
+            << result.m_Error;
+        EXPECT_EQ(record, FilledRecord());
+    }
+    platform::Json json;
+    EXPECT_TRUE(platform::ParseJson(
+        std::string(platform::kMaxJsonDepth, '[') + std::string(platform::kMaxJsonDepth, ']'),
+        json));
+}
+
 TEST(Json, BrokenUtf8IsWrittenWithoutFailing) {
     Piece piece;
     piece.m_Name = "bad \xff name";

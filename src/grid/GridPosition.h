@@ -6,6 +6,19 @@
 #include <cstdint>
 #include <functional>
 
+namespace grid_detail {
+
+// Cell arithmetic wraps at the ends of the 32-bit range instead of overflowing: a cell that far
+// out is off every island anyway, and the sum must never be undefined.
+constexpr std::int32_t Wrap(std::uint32_t a_Value) {
+    return static_cast<std::int32_t>(a_Value);
+}
+constexpr std::uint32_t Bits(std::int32_t a_Value) {
+    return static_cast<std::uint32_t>(a_Value);
+}
+
+}  // namespace grid_detail
+
 // A cell of the island: x to the right, y up on the map. Also a direction between cells.
 struct GridPosition {
     std::int32_t x = 0;
@@ -13,13 +26,15 @@ struct GridPosition {
 
     friend bool operator==(const GridPosition&, const GridPosition&) = default;
     friend auto operator<=>(const GridPosition&, const GridPosition&) = default;
-    friend GridPosition operator+(GridPosition a_A, GridPosition a_B) {
-        return {a_A.x + a_B.x, a_A.y + a_B.y};
+    friend constexpr GridPosition operator+(GridPosition a_A, GridPosition a_B) {
+        using namespace grid_detail;
+        return {Wrap(Bits(a_A.x) + Bits(a_B.x)), Wrap(Bits(a_A.y) + Bits(a_B.y))};
     }
-    friend GridPosition operator-(GridPosition a_A, GridPosition a_B) {
-        return {a_A.x - a_B.x, a_A.y - a_B.y};
+    friend constexpr GridPosition operator-(GridPosition a_A, GridPosition a_B) {
+        using namespace grid_detail;
+        return {Wrap(Bits(a_A.x) - Bits(a_B.x)), Wrap(Bits(a_A.y) - Bits(a_B.y))};
     }
-    GridPosition operator-() const { return {-x, -y}; }
+    constexpr GridPosition operator-() const { return GridPosition{} - *this; }
 };
 
 namespace Direction {
@@ -42,7 +57,7 @@ inline constexpr std::array<GridPosition, 8> kSidesAndDiagonals{kUp,
 
 // One quarter turn clockwise seen from above.
 constexpr GridPosition RotateClockwise(GridPosition a_Offset) {
-    return {a_Offset.y, -a_Offset.x};
+    return {a_Offset.y, (-GridPosition{a_Offset.x, 0}).x};
 }
 
 // Any number of quarter turns, negative ones counter-clockwise.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "content/ContentManager.h"
 #include "persistence/InventoryManager.h"
@@ -113,13 +114,15 @@ void InventoryManager::SetEndlessLevelReached(Guild::Type a_Guild, int a_Level,
 }
 
 int InventoryManager::GetTotalEndlessLevelsReached(DescriptionGameMode::Lanes a_Lanes) const {
-    int total = 0;
+    // Levels come from the file: summed wide, so any that were stored give a total, not an
+    // overflow.
+    long long total = 0;
     for (const SaveDataGuild& guild : m_SaveData.m_GuildSaveData) {
         if (const int* level = FindEndlessLevel(guild, a_Lanes)) {
-            total += *level;
+            total += std::max(*level, 0);
         }
     }
-    return total;
+    return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
 }
 
 void InventoryManager::SaveAchievementCompleted(Achievement::Type a_Achievement) {

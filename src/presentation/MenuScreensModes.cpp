@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "content/ContentEnums.h"
 #include "content/ContentManager.h"
@@ -149,7 +150,10 @@ ModeSelectionScreen GetModeSelection() {
     screen.m_GauntletPercentage = inventory.GetGauntletModeProgressPercentage(
         ContentManager::Instance().GetNumGauntletChallenges());
     const EndlessLanesScreen endless = GetEndlessLanes();
-    screen.m_EndlessTotal = endless.m_SingleLaneTotal + endless.m_MultiLaneTotal;
+    screen.m_EndlessTotal = static_cast<int>(
+        std::min<long long>(static_cast<long long>(endless.m_SingleLaneTotal) +
+                                endless.m_MultiLaneTotal,
+                            std::numeric_limits<int>::max()));
     return screen;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -100,6 +102,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatCase{"MinusTheModulo", -24, 24, 0},
                       RepeatCase{"FarNegative", -49, 24, 23}, RepeatCase{"ModuloOne", -7, 1, 0}),
     [](const auto& a_Info) { return std::string(a_Info.param.m_Name); });
+
+// Cells at the ends of the 32-bit range come from typed input; their sums wrap, never overflow.
+TEST(GridPositionTest, ArithmeticAtTheEndsOfTheRangeWraps) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    EXPECT_EQ((GridPosition{kMax, kMax} + Direction::kRight), (GridPosition{kMin, kMax}));
+    EXPECT_EQ((GridPosition{kMin, kMin} - Direction::kUp), (GridPosition{kMin, kMax}));
+    EXPECT_EQ((-GridPosition{kMin, kMin}), (GridPosition{kMin, kMin}));
+    EXPECT_EQ(RotateClockwise(GridPosition{kMin, 3}), (GridPosition{3, kMin}));
+    EXPECT_EQ((GridPosition{2, -5} + GridPosition{-7, 1}), (GridPosition{-5, -4}));
+}
 
 TEST(GridDistanceTest, ManhattanDistanceAddsBothAxes) {
     EXPECT_EQ(GridManager::GetManhattanDistance({0, 0}, {0, 0}), 0);

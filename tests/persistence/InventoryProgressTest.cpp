@@ -1,3 +1,4 @@
+#include <limits>
 #include <vector>
 
 #include "InventoryFixture.h"
@@ -265,6 +266,13 @@ TEST_F(InventoryProgressTest, ChallengeAndEndlessLevels) {
     InventoryManager& restarted = Restart();
     EXPECT_EQ(restarted.GetChallengeModeLevel(G::Cannoneers), 2);
     EXPECT_EQ(restarted.GetTotalEndlessLevelsReached(L::Multi), 22);
+
+    // Levels from a hand-edited file: the total stays in range, a negative level counts nothing.
+    restarted.SetEndlessLevelReached(G::Cannoneers, std::numeric_limits<int>::max(), L::Multi);
+    restarted.SetEndlessLevelReached(G::Founders, std::numeric_limits<int>::max(), L::Multi);
+    restarted.SetEndlessLevelReached(G::Merchants, -40, L::Single);
+    EXPECT_EQ(restarted.GetTotalEndlessLevelsReached(L::Multi), std::numeric_limits<int>::max());
+    EXPECT_EQ(restarted.GetTotalEndlessLevelsReached(L::Single), 9);
 }
 
 TEST_F(InventoryProgressTest, SettersWriteOncePerChange) {

@@ -137,7 +137,10 @@ void ResourceManager::AddResource(Resource a_Resource, int a_Amount, bool a_Play
             a_Listener.OnResourceLost(a_Resource, a_Amount);
         });
     }
-    m_Inventory[a_Resource] = std::clamp(GetResource(a_Resource), 0, m_MaxResourceCount);
+    // The wave counter is no stock the player holds: an endless run plays on past the cap.
+    const int cap =
+        a_Resource == Resource::Wave ? std::numeric_limits<int>::max() : m_MaxResourceCount;
+    m_Inventory[a_Resource] = std::clamp(GetResource(a_Resource), 0, cap);
     NotifyResourcesChanged();
     RefreshDisplay();
 }

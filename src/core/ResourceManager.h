@@ -28,7 +28,7 @@ public:
     int m_StartBombs = 0;
     // Base income, overwritten from the guild.
     int m_BonusIncome = 1;
-    // Upper bound of every resource after AddResource, Wave included.
+    // Upper bound of every resource after AddResource but the wave counter.
     int m_MaxResourceCount = 99;
     // The run's guild, known from AddStartingResources until Reset; none outside a run.
     std::optional<Guild::Type> m_GuildType;

@@ -48,7 +48,7 @@ void SetAsideDamagedEntry(platform::PreferenceStore& a_Store, const std::string&
                           const std::string& a_Problem) {
     const std::string base(InventoryManager::kDamagedPreferencesKey);
     std::string aside = base;
-    for (int copy = 2; a_Store.HasKey(aside) && copy < 100; ++copy) {
+    for (long long copy = 2; a_Store.HasKey(aside); ++copy) {
         aside = base + "." + std::to_string(copy);
     }
     a_Store.SetString(aside, a_Text);
@@ -61,6 +61,8 @@ void SetAsideDamagedEntry(platform::PreferenceStore& a_Store, const std::string&
 }  // namespace
 
 void InventoryManager::OnCreated() {
+    // A write cut short by a kill leaves its temporary beside the file it was for.
+    platform::FileSystem::RemoveStaleTemporaries(platform::DataFolder::GetPath());
     m_SaveDataPath = platform::DataFolder::GetFilePath(kSaveDataFileName);
     m_StatsPath = platform::DataFolder::GetFilePath(kStatsFileName);
     InitSaveData();
@@ -118,9 +120,8 @@ void InventoryManager::KeepKnownChoices() {
         m_SaveData.m_SelectedGuild = Guild::Type::Founders;
     }
     const DescriptionGameMode::Type savedMode = m_SaveData.m_SaveGameState.m_GameMode;
-    if (m_SaveData.m_HasSaveGameState &&
-        (savedMode < DescriptionGameMode::Type::Campaign ||
-         savedMode > DescriptionGameMode::Type::Endless)) {
+    if (m_SaveData.m_HasSaveGameState && (savedMode < DescriptionGameMode::Type::Campaign ||
+                                          savedMode > DescriptionGameMode::Type::Endless)) {
         platform::Log::Warning(file + " holds a run of an unknown mode (" +
                                std::to_string(static_cast<int>(savedMode)) +
                                "); it cannot be continued");
@@ -135,10 +136,9 @@ void InventoryManager::KeepKnownChoices() {
         }
         for (const SaveDataGuildCampaign& campaign : guild.m_CampaignData) {
             if (GetEnumName(campaign.m_CampaignType) == "?") {
-                platform::Log::Warning(
-                    file + " keeps progress in an unknown campaign (" +
-                    std::to_string(static_cast<int>(campaign.m_CampaignType)) +
-                    "); it is kept but counts for nothing");
+                platform::Log::Warning(file + " keeps progress in an unknown campaign (" +
+                                       std::to_string(static_cast<int>(campaign.m_CampaignType)) +
+                                       "); it is kept but counts for nothing");
             }
         }
     }

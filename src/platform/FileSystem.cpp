@@ -1,9 +1,12 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -193,6 +196,55 @@ bool FileSystem::CreateFolders(const std::string& a_Path) {
 
 void FileSystem::SetFailureHook(FailureHook a_Hook) {
     Hook() = std::move(a_Hook);
+}
+
+int FileSystem::RemoveStaleTemporaries(const std::string& a_Folder) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(a_Folder, error);
+    if (error) {
+        return 0;
+    }
+    int removed = 0;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        const std::size_t tmp = name.rfind(".tmp");
+        if (tmp == std::string::npos || tmp == 0) {
+            continue;
+        }
+        // "<pid>.<n>", digits only, or it is not one of ours.
+        const std::string tail = name.substr(tmp + 4);
+        const std::size_t dot = tail.find('.');
+        const auto allDigits = [](std::string_view a_Text) {
+            return !a_Text.empty() && a_Text.size() < 10 &&
+                   std::all_of(a_Text.begin(), a_Text.end(),
+                               [](unsigned char a_Char) { return std::isdigit(a_Char); });
+        };
+        if (dot == std::string::npos || !allDigits(std::string_view(tail).substr(0, dot)) ||
+            !allDigits(std::string_view(tail).substr(dot + 1)) || !entry.is_regular_file(error)) {
+            continue;
+        }
+        // A process still running may be in the middle of that write.
+        const pid_t pid = static_cast<pid_t>(std::stol(tail.substr(0, dot)));
+        if (pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM)) {
+            continue;
+        }
+        if (RemoveFile(entry.path().string())) {
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        Log::Debug("removed " + std::to_string(removed) + " unfinished write(s) from \"" +
+                   a_Folder + "\"");
+    }
+    return removed;
+}
+
+std::string FileSystem::GetFreeDamagedCopyPath(const std::string& a_Path) {
+    std::string aside = a_Path + ".bad";
+    for (long long copy = 2; Exists(aside); ++copy) {
+        aside = a_Path + ".bad." + std::to_string(copy);
+    }
+    return aside;
 }
 
 }  // namespace platform

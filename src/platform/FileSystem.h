@@ -34,6 +34,14 @@ public:
     // Creates the folder and its parents; true when it exists afterwards.
     static bool CreateFolders(const std::string& a_Path);
 
+    // Removes what atomic writes of processes no longer running left in a_Folder (a kill in the
+    // middle of a write): only files named "<file>.tmp<pid>.<n>". The number removed.
+    static int RemoveStaleTemporaries(const std::string& a_Folder);
+
+    // a_Path + ".bad", else the first free ".bad.2", ".bad.3", ...: damaged copies never replace
+    // each other, the first may be what held the player's progress.
+    static std::string GetFreeDamagedCopyPath(const std::string& a_Path);
+
     // An empty hook lets every step run normally.
     static void SetFailureHook(FailureHook a_Hook);
 };

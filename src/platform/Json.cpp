@@ -78,10 +78,7 @@ DocumentStatus ReadDocumentText(const std::string& a_Path, std::string& a_Text) 
 
 void SetAsideDamagedDocument(const std::string& a_Path, const std::string& a_Problem) {
     // Older damaged copies are kept: the first one may be what held the player's progress.
-    std::string aside = a_Path + ".bad";
-    for (int copy = 2; FileSystem::Exists(aside) && copy < 100; ++copy) {
-        aside = a_Path + ".bad." + std::to_string(copy);
-    }
+    const std::string aside = FileSystem::GetFreeDamagedCopyPath(a_Path);
     std::string message = "\"" + a_Path + "\" is damaged (" + a_Problem + "); keeping the defaults";
     if (FileSystem::Rename(a_Path, aside)) {
         message += ", the file was moved to \"" + aside + "\"";

@@ -12,9 +12,9 @@ namespace platform {
 struct Overlap;
 
 // Gives a class its own clone operation. Put it in the public part of every concrete object class.
-#define PLATFORM_OBJECT(Type)                                                  \
-    std::unique_ptr<::platform::Object> CloneObject() const override {         \
-        return std::make_unique<Type>(*this);                                  \
+#define PLATFORM_OBJECT(Type)                                          \
+    std::unique_ptr<::platform::Object> CloneObject() const override { \
+        return std::make_unique<Type>(*this);                          \
     }
 
 // A scene object. Templates are objects that live outside the scene; clones are copies of them

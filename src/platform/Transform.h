@@ -7,8 +7,12 @@ struct Vec3 {
     float y = 0.0f;
     float z = 0.0f;
 
-    friend Vec3 operator+(Vec3 a_A, Vec3 a_B) { return {a_A.x + a_B.x, a_A.y + a_B.y, a_A.z + a_B.z}; }
-    friend Vec3 operator-(Vec3 a_A, Vec3 a_B) { return {a_A.x - a_B.x, a_A.y - a_B.y, a_A.z - a_B.z}; }
+    friend Vec3 operator+(Vec3 a_A, Vec3 a_B) {
+        return {a_A.x + a_B.x, a_A.y + a_B.y, a_A.z + a_B.z};
+    }
+    friend Vec3 operator-(Vec3 a_A, Vec3 a_B) {
+        return {a_A.x - a_B.x, a_A.y - a_B.y, a_A.z - a_B.z};
+    }
     friend Vec3 operator*(Vec3 a_A, float a_S) { return {a_A.x * a_S, a_A.y * a_S, a_A.z * a_S}; }
     friend bool operator==(const Vec3&, const Vec3&) = default;
 };

@@ -119,6 +119,15 @@ TEST_F(InventoryTest, MissingFieldsKeepTheirDefaults) {
     EXPECT_EQ(Inventory().m_PreferencesSaveData, preferences);
 }
 
+// A write cut short by a kill leaves a temporary beside the file; the next start clears it.
+TEST_F(InventoryTest, StartUpRemovesWritesCutShort) {
+    const std::string stale = m_Folder.GetFilePath("SaveData.json.tmp999999999.0");
+    ASSERT_TRUE(platform::FileSystem::WriteFileAtomic(stale, "{\"m_DailyModeScore\": "));
+    Inventory().OnCreated();
+    EXPECT_FALSE(platform::FileSystem::Exists(stale));
+    EXPECT_TRUE(platform::FileSystem::Exists(m_Folder.GetFilePath("SaveData.json")));
+}
+
 // A file naming a guild or a mode this game does not know is no damaged file: the choices fall
 // back to a new player's, what the game cannot use stays in the record, and nothing is set aside.
 TEST_F(InventoryTest, UnknownGuildsAndModesFallBackToTheDefaults) {

@@ -1,6 +1,8 @@
 #include "platform/FileSystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -98,6 +100,50 @@ TEST_F(FileSystemTest, RemoveAndRename) {
     EXPECT_FALSE(FileSystem::Exists(other));
     // Nothing left to remove is still success.
     EXPECT_TRUE(FileSystem::RemoveFile(other));
+}
+
+// A kill in the middle of a write leaves its temporary; the next start removes those of
+// processes gone, and nothing that is not ours or that a running process may still be writing.
+TEST_F(FileSystemTest, StaleTemporariesOfWritesAreRemoved) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(child, 0);
+    ::waitpid(child, nullptr, 0);
+    const std::string gone = std::to_string(child);
+    const std::string alive = std::to_string(::getpid());
+    const std::vector<std::string> stale = {"SaveData.json.tmp" + gone + ".0",
+                                            "Stats.json.tmp" + gone + ".17"};
+    const std::vector<std::string> kept = {
+        "SaveData.json",          "SaveData.json.tmp" + alive + ".3", "notes.tmp",
+        "SaveData.json.tmpabc.1", "SaveData.json.tmp" + gone + ".2x", ".tmp" + gone + ".1"};
+    for (const std::vector<std::string>* names : {&stale, &kept}) {
+        for (const std::string& name : *names) {
+            ASSERT_TRUE(FileSystem::WriteFileAtomic(m_Folder.GetFilePath(name), "x"));
+        }
+    }
+    std::filesystem::create_directory(m_Folder.GetFilePath("Old.json.tmp" + gone + ".4"));
+
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(m_Folder.GetPath()), 2);
+    for (const std::string& name : stale) {
+        EXPECT_FALSE(FileSystem::Exists(m_Folder.GetFilePath(name))) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(FileSystem::Exists(m_Folder.GetFilePath(name))) << name;
+    }
+    EXPECT_TRUE(FileSystem::Exists(m_Folder.GetFilePath("Old.json.tmp" + gone + ".4")));
+    EXPECT_EQ(FileSystem::RemoveStaleTemporaries(m_Folder.GetFilePath("missing")), 0);
+}
+
+// The hundred-and-first damaged copy still finds a name of its own.
+TEST_F(FileSystemTest, DamagedCopiesNeverReplaceEachOther) {
+    EXPECT_EQ(FileSystem::GetFreeDamagedCopyPath(m_Path), m_Path + ".bad");
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(m_Path + ".bad", "first"));
+    for (int copy = 2; copy <= 100; ++copy) {
+        ASSERT_TRUE(FileSystem::WriteFileAtomic(m_Path + ".bad." + std::to_string(copy), "x"));
+    }
+    EXPECT_EQ(FileSystem::GetFreeDamagedCopyPath(m_Path), m_Path + ".bad.101");
 }
 
 // Sets an environment variable for one test and puts the old value back.

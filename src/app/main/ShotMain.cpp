@@ -9,6 +9,13 @@
 #include "app/ShotScript.h"
 #include "platform/DataFolder.h"
 
+namespace {
+
+// A script whose button never shows gives up after this many frames (several minutes of play).
+constexpr int kFrameBudget = 20000;
+
+}  // namespace
+
 // The game in a window played by a script, saving what the window shows at given frames.
 int main(int a_Argc, char** a_Argv) {
     CLI::App cli("Plays the game in its window from a script and saves screenshots.");
@@ -28,7 +35,10 @@ int main(int a_Argc, char** a_Argv) {
                    "After the script, keep this many enemies walking the lanes (frame times with a "
                    "full wave)");
     int totalFrames = 0;
-    cli.add_option("--frames", totalFrames, "Frames to run in all (default: the last screenshot)");
+    cli.add_option("--frames", totalFrames,
+                   "Frames to run in all (default: until the script is done and the last "
+                   "screenshot taken, at most " +
+                       std::to_string(kFrameBudget) + ")");
     CLI11_PARSE(cli, a_Argc, a_Argv);
 
     GameApp::Settings settings;
@@ -36,9 +46,18 @@ int main(int a_Argc, char** a_Argv) {
     settings.m_Seed = seed;
     settings.m_ScreenshotFrames = frames;
     settings.m_ScreenshotFolder = folder;
-    settings.m_MaxFrames = totalFrames > 0  ? totalFrames
-                           : frames.empty() ? 120
-                                            : *std::max_element(frames.begin(), frames.end());
+    if (totalFrames > 0) {
+        settings.m_MaxFrames = totalFrames;
+    } else {
+        settings.m_StopWhenScriptDone = true;
+        if (!script.empty()) {
+            settings.m_MaxFrames = kFrameBudget;
+        } else if (!frames.empty()) {
+            settings.m_MaxFrames = *std::max_element(frames.begin(), frames.end());
+        } else {
+            settings.m_MaxFrames = 120;
+        }
+    }
     settings.m_ReportFrameTimes = report;
     if (!script.empty()) {
         std::string error;

@@ -83,7 +83,8 @@ void DrawFlags(const std::vector<bool>& a_Flags) {
     constexpr float kSize = 10.0f;
     constexpr float kGap = 4.0f;
     const ImVec2 origin = ImGui::GetCursorScreenPos();
-    const float top = origin.y + (ImGui::GetTextLineHeight() - kSize) * 0.5f;
+    // Centred on the row of buttons they stand beside.
+    const float top = origin.y + (ImGui::GetFrameHeight() - kSize) * 0.5f;
     ImDrawList* draw = ImGui::GetWindowDrawList();
     for (std::size_t i = 0; i < a_Flags.size(); ++i) {
         const ImVec2 min{origin.x + static_cast<float>(i) * (kSize + kGap), top};
@@ -94,5 +95,5 @@ void DrawFlags(const std::vector<bool>& a_Flags) {
             draw->AddRect(min, max, IM_COL32(150, 150, 140, 255), 2.0f);
         }
     }
-    ImGui::Dummy({static_cast<float>(a_Flags.size()) * (kSize + kGap), ImGui::GetTextLineHeight()});
+    ImGui::Dummy({static_cast<float>(a_Flags.size()) * (kSize + kGap), ImGui::GetFrameHeight()});
 }

@@ -16,8 +16,8 @@
 
 namespace {
 
-// A script whose button never shows gives up after this many frames (several minutes of play).
-constexpr int kFrameBudget = 20000;
+// A script whose button never shows gives up after this many frames (a hundred seconds of play).
+constexpr int kFrameBudget = 6000;
 
 // The player's files of a_Profile, copied into the tool's own data folder a_Into: progress to
 // start from, while the profile itself stays as it was.

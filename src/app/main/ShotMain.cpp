@@ -85,15 +85,14 @@ int main(int a_Argc, char** a_Argv) {
     settings.m_ScreenshotFolder = folder;
     if (totalFrames > 0) {
         settings.m_MaxFrames = totalFrames;
-    } else {
+    } else if (!script.empty() && crowd == 0) {
+        // A crowd walks on after the script, for as long as --frames says.
         settings.m_StopWhenScriptDone = true;
-        if (!script.empty()) {
-            settings.m_MaxFrames = kFrameBudget;
-        } else if (!frames.empty()) {
-            settings.m_MaxFrames = *std::max_element(frames.begin(), frames.end());
-        } else {
-            settings.m_MaxFrames = 120;
-        }
+        settings.m_MaxFrames = kFrameBudget;
+    } else if (!frames.empty()) {
+        settings.m_MaxFrames = *std::max_element(frames.begin(), frames.end());
+    } else {
+        settings.m_MaxFrames = 120;
     }
     settings.m_ReportFrameTimes = report;
     if (!date.empty()) {

@@ -9,10 +9,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 
 #include <sys/resource.h>
 
 #include "app/Gl.h"
+#include "app/IslandCensus.h"
 #include "combat/TileTower.h"
 #include "core/GameManager.h"
 #include "core/GameSetup.h"
@@ -29,6 +31,9 @@ namespace {
 
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kFontSize = 18.0f;
+// The in-game screen takes a request at its machine's next frame, and its buttons show until
+// then.
+constexpr int kUntilSettleFrames = 6;
 
 }  // namespace
 
@@ -153,6 +158,11 @@ int GameApp::Run() {
         if (m_Settings.m_MaxFrames > 0 && m_Frame >= m_Settings.m_MaxFrames) {
             break;
         }
+        if (m_Settings.m_StopWhenScriptDone && IsScriptDone() && m_PendingScreenshot.empty() &&
+            std::none_of(m_Settings.m_ScreenshotFrames.begin(), m_Settings.m_ScreenshotFrames.end(),
+                         [this](int a_Frame) { return a_Frame > m_Frame; })) {
+            break;
+        }
     }
     if (m_Settings.m_ReportFrameTimes) {
         rusage usage{};
@@ -200,7 +210,7 @@ bool GameApp::RunFrame(float a_FrameTime) {
     io.MousePos = {m_PointerX, m_PointerY};
     io.MouseDown[0] = m_PointerDown;
     ImGui::NewFrame();
-    m_Ui.Draw(m_Camera);
+    m_Ui.Draw(m_Camera, a_FrameTime);
     ImGui::Render();
 
     if (io.WantCaptureMouse) {
@@ -227,7 +237,11 @@ bool GameApp::RunFrame(float a_FrameTime) {
     ++m_Frame;
     if (std::find(m_Settings.m_ScreenshotFrames.begin(), m_Settings.m_ScreenshotFrames.end(),
                   m_Frame) != m_Settings.m_ScreenshotFrames.end()) {
-        SaveScreenshot(m_Frame);
+        SaveScreenshot("frame-" + std::to_string(m_Frame));
+    }
+    if (!m_PendingScreenshot.empty()) {
+        SaveScreenshot(m_PendingScreenshot);
+        m_PendingScreenshot.clear();
     }
     SDL_GL_SwapWindow(m_Window);
     return true;
@@ -381,7 +395,8 @@ void GameApp::ApplyScript() {
     if (m_IsReleasePending) {
         m_IsReleasePending = false;
         PushPointer(m_PointerX, m_PointerY, false, true);
-        m_ScriptWait = 1;
+        m_ScriptWait = m_WaitAfterRelease;
+        m_WaitAfterRelease = 1;
         return;
     }
     if (m_ScriptStep >= m_Settings.m_Script.size()) {
@@ -411,15 +426,31 @@ void GameApp::ApplyScript() {
                 return;
             }
             m_ClickRetries = 0;
-            const UiScreens::Rect& rect = found->second;
-            const float x = (rect.m_MinX + rect.m_MaxX) * 0.5f;
-            const float y = (rect.m_MinY + rect.m_MaxY) * 0.5f;
-            PushPointer(x, y, false, false);
-            PushPointer(x, y, true, true);
-            // The release comes two frames later: hover and press, hold, release.
-            m_IsReleasePending = true;
-            m_ScriptWait = 1;
+            ClickButton(found->second);
             break;
+        }
+        case ScriptedAction::Kind::ClickUntil: {
+            const std::map<std::string, UiScreens::Rect>& buttons = m_Ui.GetButtons();
+            if (buttons.contains(action.m_Label)) {
+                m_ClickRetries = 0;
+                break;
+            }
+            ++m_ClickRetries;
+            for (const std::string& label : action.m_Labels) {
+                if (const auto found = buttons.find(label); found != buttons.end()) {
+                    std::printf("frame %d: script line %d clicks %s\n", m_Frame, action.m_Line,
+                                label.c_str());
+                    ClickButton(found->second);
+                    m_WaitAfterRelease = kUntilSettleFrames;
+                    return;
+                }
+            }
+            // Nothing to press while a wave plays out.
+            if (m_ClickRetries % 3600 == 0) {
+                std::fprintf(stderr, "script line %d: still no button \"%s\" on screen\n",
+                             action.m_Line, action.m_Label.c_str());
+            }
+            return;
         }
         case ScriptedAction::Kind::PressHeldGroup: {
             const TileGroup* held = GameManager::HasInstance()
@@ -464,25 +495,37 @@ void GameApp::ApplyScript() {
             m_ScriptWait = 1;
             break;
         }
+        case ScriptedAction::Kind::Screenshot:
+            m_PendingScreenshot = action.m_Label;
+            break;
     }
     ++m_ScriptStep;
 }
 
-void GameApp::SaveScreenshot(int a_Frame) {
+void GameApp::ClickButton(const UiScreens::Rect& a_Rect) {
+    const float x = (a_Rect.m_MinX + a_Rect.m_MaxX) * 0.5f;
+    const float y = (a_Rect.m_MinY + a_Rect.m_MaxY) * 0.5f;
+    PushPointer(x, y, false, false);
+    PushPointer(x, y, true, true);
+    // The release comes two frames later: hover and press, hold, release.
+    m_IsReleasePending = true;
+    m_ScriptWait = 1;
+}
+
+void GameApp::SaveScreenshot(const std::string& a_Name) {
     const int width = m_ScreenWidth;
     const int height = m_ScreenHeight;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    const std::string path =
-        m_Settings.m_ScreenshotFolder + "/frame-" + std::to_string(a_Frame) + ".png";
+    const std::string path = m_Settings.m_ScreenshotFolder + "/" + a_Name + ".png";
     // OpenGL rows run bottom-up.
     stbi_flip_vertically_on_write(1);
     if (!stbi_write_png(path.c_str(), width, height, 3, pixels.data(), width * 3)) {
         std::fprintf(stderr, "The screenshot %s could not be written\n", path.c_str());
         return;
     }
-    std::printf("screenshot %s\n", path.c_str());
+    std::printf("screenshot %s: %s\n", path.c_str(), DescribeScreen().c_str());
     // A picture of one colour means nothing was drawn.
     bool varied = false;
     for (std::size_t i = 3; i < pixels.size() && !varied; i += 3) {

@@ -26,10 +26,24 @@ public:
 
 // A step of the scripted player of the screenshot tool: the same mouse and keys a person uses.
 struct ScriptedAction {
-    enum class Kind { Wait, Click, PressCell, PressHeldGroup, MoveToCell, Release, Key };
+    enum class Kind {
+        Wait,
+        Click,
+        ClickUntil,
+        PressCell,
+        PressHeldGroup,
+        MoveToCell,
+        Release,
+        Key,
+        Screenshot
+    };
     Kind m_Kind = Kind::Wait;
     int m_Frames = 0;
+    // The button to click; for ClickUntil the one whose showing ends the step; the picture's
+    // name for Screenshot.
     std::string m_Label;
+    // ClickUntil: the buttons pressed, the first shown of them each time, until then.
+    std::vector<std::string> m_Labels;
     int m_X = 0;
     int m_Y = 0;
     SDL_Keycode m_Key = SDLK_UNKNOWN;
@@ -52,6 +66,8 @@ public:
         float m_FixedFrameTime = 0.0f;
         // Frames to run before closing on its own; 0 runs until the player quits.
         int m_MaxFrames = 0;
+        // Closes once the script is done and no screenshot frame lies ahead.
+        bool m_StopWhenScriptDone = false;
         // Run seed for scripted runs (0: the game picks one).
         int m_Seed = 0;
         std::vector<ScriptedAction> m_Script;
@@ -96,7 +112,9 @@ private:
     // Puts the camera over a new island.
     void FollowIsland();
     void PushPointer(float a_X, float a_Y, bool a_Down, bool a_Changed);
-    void SaveScreenshot(int a_Frame);
+    // Hover and press now, the release two frames later.
+    void ClickButton(const UiScreens::Rect& a_Rect);
+    void SaveScreenshot(const std::string& a_Name);
     void ReportStartUp();
     const TileTower* GetHighlightedTower() const;
 
@@ -120,7 +138,12 @@ private:
     std::size_t m_ScriptStep = 0;
     int m_ScriptWait = 0;
     int m_ClickRetries = 0;
+    // The script's screenshot to save once this frame is drawn.
+    std::string m_PendingScreenshot;
     bool m_IsReleasePending = false;
+    // Frames the script waits after the release: an "until" gives the screen time to take the
+    // press, so it does not press the same button twice.
+    int m_WaitAfterRelease = 1;
     float m_PointerX = 0.0f;
     float m_PointerY = 0.0f;
     bool m_PointerDown = false;

@@ -4,6 +4,45 @@
 #include <map>
 #include <sstream>
 
+namespace {
+
+std::string Trim(const std::string& a_Text) {
+    const std::size_t first = a_Text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return {};
+    }
+    return a_Text.substr(first, a_Text.find_last_not_of(' ') - first + 1);
+}
+
+// "LABEL: A | B | C", every label non-empty.
+bool ReadUntil(std::istringstream& a_Words, ScriptedAction& a_Action) {
+    std::string rest;
+    std::getline(a_Words >> std::ws, rest);
+    const std::size_t colon = rest.find(':');
+    if (colon == std::string::npos) {
+        return false;
+    }
+    a_Action.m_Label = Trim(rest.substr(0, colon));
+    std::istringstream labels(rest.substr(colon + 1));
+    for (std::string label; std::getline(labels, label, '|');) {
+        label = Trim(label);
+        if (label.empty()) {
+            return false;
+        }
+        a_Action.m_Labels.push_back(label);
+    }
+    return !a_Action.m_Label.empty() && !a_Action.m_Labels.empty();
+}
+
+// A picture's name stays inside the screenshot folder.
+bool IsFileName(const std::string& a_Name) {
+    return !a_Name.empty() && a_Name.find_first_not_of(
+                                  "abcdefghijklmnopqrstuvwxyz"
+                                  "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_") == std::string::npos;
+}
+
+}  // namespace
+
 bool ReadShotScript(const std::string& a_File, std::vector<ScriptedAction>& a_Actions,
                     std::string& a_Error) {
     std::ifstream file(a_File);
@@ -37,6 +76,13 @@ bool ReadShotScript(const std::string& a_File, std::vector<ScriptedAction>& a_Ac
             action.m_Kind = ScriptedAction::Kind::Click;
             std::getline(words >> std::ws, action.m_Label);
             ok = !action.m_Label.empty();
+        } else if (verb == "until") {
+            action.m_Kind = ScriptedAction::Kind::ClickUntil;
+            ok = ReadUntil(words, action);
+        } else if (verb == "screenshot") {
+            action.m_Kind = ScriptedAction::Kind::Screenshot;
+            words >> action.m_Label;
+            ok = IsFileName(action.m_Label) && (words >> std::ws).eof();
         } else if (verb == "press" && line == "press group") {
             action.m_Kind = ScriptedAction::Kind::PressHeldGroup;
         } else if (verb == "press" || verb == "move") {

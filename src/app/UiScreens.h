@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
-struct ImVec2;
+#include "presentation/MenuScreens.h"
+
 class ViewCamera;
+struct RunEndReport;
 
 // The menus, the HUD, the hand and the popups, drawn with Dear ImGui from the logical screens of
 // the game; every button calls the same methods the headless player calls.
@@ -15,19 +18,36 @@ public:
         float m_MinY = 0.0f;
         float m_MaxX = 0.0f;
         float m_MaxY = 0.0f;
+
+        friend bool operator==(const Rect&, const Rect&) = default;
     };
 
-    // Inside an ImGui frame.
-    void Draw(const ViewCamera& a_Camera);
+    // Inside an ImGui frame; a_FrameTime paces what counts down on screen.
+    void Draw(const ViewCamera& a_Camera, float a_FrameTime);
 
-    // Where each button was drawn in the last frame, by its label: scripted input clicks them.
-    const std::map<std::string, Rect>& GetButtons() const { return m_LastButtons; }
+    // Where each button was drawn, by its label, for those that stood still over the last two
+    // frames: scripted input clicks them. A panel that just opened is measured, and may be
+    // hidden or move, before it settles.
+    const std::map<std::string, Rect>& GetButtons() const { return m_SettledButtons; }
     // True while a popup or the options are open: the game's keys are then ignored.
     bool IsPopupOpen() const { return m_IsPopupOpen; }
 
 private:
+    // A label's text after "##" names the button for scripts, else the whole label does.
     bool Button(const std::string& a_Label, float a_Width = 0.0f);
-    void DrawMenu();
+
+    // The menus (UiMenus.cpp).
+    void DrawMenu(float a_FrameTime);
+    void DrawRunInProgress();
+    void DrawModeSelection();
+    void DrawCampaignSelection();
+    void DrawCampaignDetails();
+    void DrawGuildSelection();
+    void DrawGauntlet();
+    void DrawEndlessLanes();
+    void DrawDailyDetails(float a_FrameTime);
+
+    // The run (UiInGame.cpp).
     void DrawInGame(const ViewCamera& a_Camera);
     void DrawHud();
     void DrawHand();
@@ -35,9 +55,19 @@ private:
     void DrawWavePreviews(const ViewCamera& a_Camera);
     void DrawMessages();
     void DrawOptions();
-    void DrawEndOfRun();
+    void DrawTutorial();
+
+    // The end of the run (UiRunEnd.cpp).
+    void DrawRunEnd();
+    void DrawRunEndResults(const RunEndReport& a_Report);
+    void DrawUnlocks();
 
     std::map<std::string, Rect> m_Buttons;
     std::map<std::string, Rect> m_LastButtons;
+    std::map<std::string, Rect> m_SettledButtons;
     bool m_IsPopupOpen = false;
+    // The daily screen as last read, and the time until it is read again: its countdown ticks
+    // twice a second, not every frame.
+    std::optional<DailyDetailsScreen> m_DailyDetails;
+    float m_DailyRefreshSeconds = 0.0f;
 };

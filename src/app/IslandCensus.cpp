@@ -1,0 +1,94 @@
+#include "app/IslandCensus.h"
+
+#include <set>
+#include <vector>
+
+#include "combat/Enemy.h"
+#include "combat/WaveManager.h"
+#include "core/RunEndRecord.h"
+#include "grid/GridManager.h"
+#include "grid/Ground.h"
+#include "presentation/GameViewController.h"
+#include "presentation/ViewManager.h"
+
+namespace {
+
+bool IsLand(const Ground& a_Ground) {
+    return a_Ground.m_Type != Ground::Type::Water && a_Ground.m_Type != Ground::Type::FrozenWater &&
+           a_Ground.m_Type != Ground::Type::Hidden;
+}
+
+// Pieces of land that touch side by side (bridges count as land): a leftover of an earlier run
+// would stand apart from the new island, or lie over it and double the counts.
+int CountIslands(const std::vector<Ground*>& a_Grounds) {
+    std::set<GridPosition> land;
+    for (const Ground* ground : a_Grounds) {
+        if (IsLand(*ground)) {
+            land.insert(ground->m_Position);
+        }
+    }
+    int islands = 0;
+    while (!land.empty()) {
+        ++islands;
+        std::vector<GridPosition> open = {*land.begin()};
+        land.erase(land.begin());
+        while (!open.empty()) {
+            const GridPosition cell = open.back();
+            open.pop_back();
+            for (const GridPosition next : GridManager::GetAdjacentPositions(cell, false)) {
+                if (land.erase(next) > 0) {
+                    open.push_back(next);
+                }
+            }
+        }
+    }
+    return islands;
+}
+
+const char* EndName(GameEndState a_State) {
+    switch (a_State) {
+        case GameEndState::Victory:
+            return "victory";
+        case GameEndState::Defeat:
+            return "defeat";
+        case GameEndState::Abandon:
+            return "abandon";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string DescribeScreen() {
+    if (!ViewManager::HasInstance()) {
+        return "screen none";
+    }
+    const ViewManager& view = ViewManager::Instance();
+    std::string line = std::string("screen ") + ViewManager::GetScreenName(view.GetScreen());
+    const GameViewController* screen = view.GetGameViewController();
+    if (view.GetScreen() != ViewManager::Screen::InGame || !screen || !GridManager::HasInstance()) {
+        return line;
+    }
+    const GridManager& grid = GridManager::Instance();
+    const std::vector<Ground*> grounds = grid.m_Grounds.GetAll();
+    std::size_t ground = 0;
+    for (const Ground* piece : grounds) {
+        ground += IsLand(*piece) ? 1 : 0;
+    }
+    const std::size_t enemies =
+        WaveManager::HasInstance() ? WaveManager::Instance().GetEnemies().size() : 0;
+    line += "; crystals " + std::to_string(grid.GetPaths().size()) + ", islands " +
+            std::to_string(CountIslands(grounds)) + ", ground " + std::to_string(ground) +
+            ", tiles " + std::to_string(grid.m_Tiles.GetAll().size()) + ", enemies " +
+            std::to_string(enemies);
+    if (screen->m_Display.m_TutorialPopup && !screen->m_TutorialPages.empty()) {
+        line += "; tutorial page " + std::to_string(screen->m_TutorialPageIndex + 1) + " of " +
+                std::to_string(screen->m_TutorialPages.size());
+    }
+    if (screen->m_Display.m_EndDisplay && screen->m_RunEnd.IsShown()) {
+        const RunEndReport& report = screen->m_RunEnd.GetReport();
+        line += std::string("; end ") + EndName(report.m_EndState) + " at wave " +
+                std::to_string(report.m_Wave) + ", score " + std::to_string(report.m_Score);
+    }
+    return line;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <imgui.h>
+
+#include <string_view>
+#include <vector>
+
+// Drawing pieces the menus, the HUD and the popups share.
+
+inline constexpr ImGuiWindowFlags kPanelFlags =
+    ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoMove;
+
+// A panel centred on the screen; ImGui::End closes it.
+void BeginCentred(const char* a_Name);
+// The game's rich text, its colour tags drawn as colours, wrapped at a_WrapWidth pixels from
+// where it starts.
+void DrawRichText(std::string_view a_Text, float a_WrapWidth);
+// Plain text in the colour of hints and lock labels, wrapped at a_WrapWidth.
+void DrawHint(std::string_view a_Text, float a_WrapWidth);
+// One small square per flag, filled where it is set (campaign completion by guild).
+void DrawFlags(const std::vector<bool>& a_Flags);

@@ -35,7 +35,7 @@ struct RunEndReport {
     bool m_NewEndlessLevel = false;
     // Daily: the score was stored for today.
     bool m_DailyRecorded = false;
-    // Defeat and abandon: "The island fell at wave <sprite=2>12/40" (rich text); empty on victory.
+    // Defeat and abandon: "The run ended at <sprite=2>12/40" (rich text); empty on victory.
     std::string m_DefeatLine;
 };
 

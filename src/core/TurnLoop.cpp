@@ -251,6 +251,8 @@ GameManager::State GameManager::OnPlayWave(Step a_Step, const State&) {
             resources.AddResource(Resource::Wave, 1, true, false);
             return FSM_STATE(GameManager, CheckForGameComplete);
         case Step::Leave:
+            // A second press of the start button before it hid must not start the next wave too.
+            m_RequestStartWave = false;
             // Also on the way to OnIdle, when the run ends during the wave.
             services.m_Modifiers->OnAbilityEndWave();
             services.m_Grid->OnTrapsEndWave();

@@ -17,6 +17,9 @@ std::string_view IconWord(int a_Sprite) {
             return "Bridges ";
         case 5:
             return "Mana ";
+        case 6:
+            // The gauntlet's challenge level, written "<sprite=6> 3".
+            return "Level";
         case 8:
             return "Bombs ";
         case 9:

@@ -82,6 +82,27 @@ TEST_F(TurnLoopTest, RequestsBetweenMachinesWaitForTheOtherMachinesNextFrame) {
     EXPECT_EQ(Screen().m_GameEndState, GameEndState::Abandon);
 }
 
+// The start button stays on screen for a frame after the wave begins; pressed again then, it
+// must not start the next wave the moment the next build phase opens.
+TEST_F(TurnLoopTest, APressWhileTheWaveStartsStartsOnlyThatWave) {
+    StartRun(Mode::Campaign);
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == GameViewState::BuildPhase; }));
+    m_Waves->m_WaveFrames = 10;
+    Screen().PressStartWave();
+    Frames(1);
+    ASSERT_TRUE(Game().IsStateActive(TURN_STATE(OnPlayWave)));
+    // The second press, as a window whose screen has not yet taken the wave's state sends it.
+    Game().m_RequestStartWave = true;
+    Frames(1);
+    ASSERT_TRUE(RunUntil([] {
+        return Game().IsStateActive(TURN_STATE(OnBuildPhase)) &&
+               Screen().GetState() == GameViewState::BuildPhase;
+    }));
+    Frames(30);
+    EXPECT_EQ(m_Log.Count("Waves.CreateWave"), 1);
+    EXPECT_TRUE(Game().IsStateActive(TURN_STATE(OnBuildPhase)));
+}
+
 TEST_F(TurnLoopTest, TheFirstTurnPaysNothingAndRaisesOnlyTheGuildHook) {
     StartRun(Mode::Campaign);
     const Strings hooks = {"Tile.OnBeginTurn", "Challenge.OnBeginTurn", "Achievements.OnBeginTurn",

@@ -56,7 +56,8 @@ TEST(SimPlayTest, AnUnknownActionIsRefusedAndTheRunGoesOnUnchanged) {
         "> jump\n  unknown action \"jump\": expected one of " +
         std::string(
             "take, skip, move X Y, rotate, place, cancel, claim, wave, fast, options, "
-            "close, abandon, restart, save-quit, howto, escape, map\n");
+            "close, abandon, restart, save-quit, howto, escape, map; at the end: next, continue, "
+            "again\n");
     const std::size_t refused = with.find(refusal);
     ASSERT_NE(refused, std::string::npos) << with;
     EXPECT_EQ(std::string(with).erase(refused, refusal.size()), plain);

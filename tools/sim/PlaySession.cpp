@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include "RunEndText.h"
 
 #include "combat/Enemy.h"
 #include "core/GameFlowManager.h"
@@ -37,20 +38,47 @@ std::string JoinCells(const std::vector<std::string>& a_Parts, const char* a_Sep
 }  // namespace
 
 PlaySession::PlaySession(const RunChoice& a_Choice) : m_Choice(a_Choice) {
+    // Set first: loading the player's files stamps them with today.
+    SetSimDate(a_Choice.m_Date);
     GameFlowManager::Instance().OnCreated();
     ChooseRun(a_Choice);
     GameFlowManager::Instance().ShowGameScene();
     WaitForBuildPhase();
 }
 
-void PlaySession::WaitForBuildPhase() {
+bool PlaySession::WaitForBuildPhase() {
     for (int frame = 0; frame < kMaxFramesPerTurn; ++frame) {
         const GameViewController* screen = GetScreen();
         if (screen && screen->IsIn(GameViewState::BuildPhase)) {
-            return;
+            return true;
         }
         AdvanceFrame();
     }
+    return false;
+}
+
+bool PlaySession::WaitUntilLeft() {
+    for (int frame = 0; frame < kMaxFramesPerTurn; ++frame) {
+        if (HasLeftRun() && !ViewManager::Instance().IsFading()) {
+            return true;
+        }
+        AdvanceFrame();
+    }
+    return false;
+}
+
+void PlaySession::ReloadProfile() {
+    GameFlowManager::Instance().OnCreated();
+}
+
+bool PlaySession::StartNextRun(const RunChoice& a_Choice) {
+    if (!HasLeftRun()) {
+        return false;
+    }
+    m_Choice = a_Choice;
+    m_Messages.clear();
+    ChooseRun(a_Choice);
+    return GameFlowManager::Instance().TransitionToGameScene() && WaitForBuildPhase();
 }
 
 PlaySession::~PlaySession() = default;
@@ -68,6 +96,26 @@ bool PlaySession::IsOver() const {
     const GameViewController* screen = GetScreen();
     return !screen || screen->IsIn(GameViewState::GameOver) ||
            screen->IsIn(GameViewState::GameComplete);
+}
+
+bool PlaySession::HasLeftRun() const {
+    return !GetScreen();
+}
+
+const RunEndReport* PlaySession::GetRunEndReport() const {
+    const GameViewController* screen = GetScreen();
+    return screen && IsOver() && screen->m_RunEnd.IsShown() ? &screen->m_RunEnd.GetReport()
+                                                            : nullptr;
+}
+
+std::vector<std::string> PlaySession::DescribeRunEnd() const {
+    const RunEndReport* report = GetRunEndReport();
+    if (!report) {
+        return {};
+    }
+    std::vector<std::string> lines = RunEndText::Describe(*report);
+    lines.push_back(RunEndText::DescribeEndScreen(*GetScreen()));
+    return lines;
 }
 
 void PlaySession::Settle() {
@@ -114,7 +162,8 @@ std::string PlaySession::Snapshot() const {
 
 std::string PlaySession::GetActionList() {
     return "take, skip, move X Y, rotate, place, cancel, claim, wave, fast, options, close, "
-           "abandon, restart, save-quit, howto, escape, map";
+           "abandon, restart, save-quit, howto, escape, map; at the end: " +
+           std::string(RunEndText::GetActionList());
 }
 
 std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
@@ -125,12 +174,19 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         return {};
     }
     GameViewController* screen = GetScreen();
-    if (!screen || IsOver()) {
-        return {"the run is over"};
+    if (!screen) {
+        return {"the run has been left"};
+    }
+    const bool isRunEndAction = action == "next" || action == "continue" || action == "again";
+    if (IsOver() && !isRunEndAction) {
+        return {std::string("the run is over: ") + RunEndText::GetActionList()};
     }
     if (m_Recording.is_open()) {
         // Flushed per line: a run that crashes still leaves the actions that led there.
         m_Recording << a_Line << std::endl;
+    }
+    if (isRunEndAction) {
+        return ApplyAtRunEnd(action);
     }
     const std::size_t messagesBefore = screen->m_FloatingMessages.size();
     const std::string before = Snapshot();
@@ -229,6 +285,37 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         result.back() += std::string(" [") + GetGameViewStateName(screen->GetState()) + "]";
     }
     return result;
+}
+
+std::vector<std::string> PlaySession::ApplyAtRunEnd(const std::string& a_Action) {
+    GameViewController& screen = *GetScreen();
+    if (!IsOver()) {
+        return {a_Action + " is on the end screen; the run goes on"};
+    }
+    const GameViewDisplay& display = screen.m_Display;
+    if (a_Action == "next") {
+        if (!display.m_NextUnlocksButton) {
+            return {"every unlock has been shown"};
+        }
+        screen.PressNextUnlocks();
+        return {RunEndText::DescribeEndScreen(screen)};
+    }
+    if (!display.m_ContinueButton) {
+        return {"the unlocks come first: next"};
+    }
+    if (a_Action == "continue") {
+        screen.PressContinue();
+        if (!WaitUntilLeft()) {
+            return {"the run did not leave"};
+        }
+        return {std::string("back on the ") +
+                ViewManager::GetScreenName(ViewManager::Instance().GetScreen())};
+    }
+    screen.PressPlayAgain();
+    if (!WaitForBuildPhase()) {
+        return {"the new run did not reach its build phase"};
+    }
+    return {std::string("a new run [") + GetGameViewStateName(GetScreen()->GetState()) + "]"};
 }
 
 std::vector<std::string> PlaySession::DescribeTurn() const {

@@ -33,6 +33,9 @@ TEST(SimBotTest, ABotRunPrintsItsWavesAndResultTheSameWayEveryTime) {
     const std::regex resultLine(
         R"(^(victory|defeat|stopped|stuck) at wave \d+, score \d+, state hash [0-9a-f]{16})"
         R"((: no end after \d+ turns)?$)");
+    // What the run opened up, when it opened anything.
+    const std::regex unlockedLine(
+        R"(^unlocked: [^,]+ \([a-z ]+ at level \d+\)(, [^,]+ \([a-z ]+ at level \d+\))*$)");
     struct Case {
         const char* m_Arguments;
         const char* m_Result;
@@ -57,7 +60,7 @@ TEST(SimBotTest, ABotRunPrintsItsWavesAndResultTheSameWayEveryTime) {
         for (std::string line; std::getline(lines, line);) {
             if (std::regex_match(line, waveLine)) {
                 EXPECT_TRUE(line.starts_with("wave " + std::to_string(++waves) + ":")) << line;
-            } else {
+            } else if (!std::regex_match(line, unlockedLine)) {
                 EXPECT_TRUE(std::regex_match(line, resultLine)) << line;
                 ++results;
             }

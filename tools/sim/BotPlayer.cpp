@@ -129,6 +129,24 @@ bool BotPlayer::CanPaySkip() const {
            ResourceManager::Instance().GetResource(Resource::Coins) >= HandViewer::GetSkipCost();
 }
 
+const RunEndReport* BotPlayer::EndRun() {
+    if (!IsOver() && ReachBuildPhase()) {
+        Act("options");
+        Act("abandon");
+    }
+    return m_Session.GetRunEndReport();
+}
+
+bool BotPlayer::PassEndScreen() {
+    // One action a page; a run opens far fewer items than this.
+    constexpr int kMaxPages = 100;
+    for (int page = 0; page < kMaxPages && IsOver() && !m_Session.HasLeftRun(); ++page) {
+        const GameViewController* screen = BotGetScreen();
+        Act(screen && screen->m_Display.m_NextUnlocksButton ? "next" : "continue");
+    }
+    return m_Session.HasLeftRun();
+}
+
 bool BotPlayer::ReachBuildPhase() {
     // Rewards come with encounters; the first offer is claimed, anything else is closed.
     static const char* const kAnswers[] = {"claim", "close", "escape"};

@@ -116,6 +116,17 @@ std::string BotPlayer::Act(const std::string& a_Action, bool a_Trial) {
             std::printf("  %s\n", line.c_str());
         }
     }
+    // A tutorial opens as the player goes on (the training's own); the bot reads it and closes
+    // it, and the next one that opens then.
+    constexpr int kBotTutorialsInARow = 10;
+    for (int tutorial = 0; !a_Trial && a_Action != "close" && tutorial < kBotTutorialsInARow;
+         ++tutorial) {
+        const GameViewController* screen = BotGetScreen();
+        if (!screen || !screen->IsIn(GameViewState::ShowTutorial)) {
+            break;
+        }
+        Act("close");
+    }
     return answer.empty() ? std::string() : answer.back();
 }
 

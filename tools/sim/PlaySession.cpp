@@ -43,13 +43,20 @@ PlaySession::PlaySession(const RunChoice& a_Choice) : m_Choice(a_Choice) {
     GameFlowManager::Instance().OnCreated();
     ChooseRun(a_Choice);
     GameFlowManager::Instance().ShowGameScene();
-    WaitForBuildPhase();
+    WaitForPlayersTurn();
 }
 
-bool PlaySession::WaitForBuildPhase() {
+bool PlaySession::IsPlayersTurn() const {
+    // The turn comes with what the player must answer first: a tutorial or an encounter.
+    const GameViewController* screen = GetScreen();
+    return screen &&
+           (screen->IsIn(GameViewState::BuildPhase) || screen->IsIn(GameViewState::ShowTutorial) ||
+            screen->IsIn(GameViewState::Encounter));
+}
+
+bool PlaySession::WaitForPlayersTurn() {
     for (int frame = 0; frame < kMaxFramesPerTurn; ++frame) {
-        const GameViewController* screen = GetScreen();
-        if (screen && screen->IsIn(GameViewState::BuildPhase)) {
+        if (IsPlayersTurn()) {
             return true;
         }
         AdvanceFrame();
@@ -78,7 +85,7 @@ bool PlaySession::StartNextRun(const RunChoice& a_Choice) {
     m_Choice = a_Choice;
     m_Messages.clear();
     ChooseRun(a_Choice);
-    return GameFlowManager::Instance().TransitionToGameScene() && WaitForBuildPhase();
+    return GameFlowManager::Instance().TransitionToGameScene() && WaitForPlayersTurn();
 }
 
 PlaySession::~PlaySession() = default;
@@ -131,8 +138,7 @@ bool PlaySession::PlayWave() {
         if (IsOver()) {
             return true;
         }
-        if (ResourceManager::Instance().GetResource(Resource::Wave) > wave &&
-            GetScreen()->IsIn(GameViewState::BuildPhase)) {
+        if (ResourceManager::Instance().GetResource(Resource::Wave) > wave && IsPlayersTurn()) {
             return true;
         }
     }
@@ -235,7 +241,12 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
     } else if (action == "options") {
         screen->PressOptions();
     } else if (action == "close") {
-        screen->PressEscape();
+        // A tutorial closes by its own button; Escape leaves it open.
+        if (screen->IsIn(GameViewState::ShowTutorial)) {
+            screen->PressCloseTutorial();
+        } else {
+            screen->PressEscape();
+        }
     } else if (action == "abandon") {
         screen->PressAbandon();
     } else if (action == "restart") {
@@ -244,7 +255,7 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         }
         screen->PressRestart();
         // A fresh run of the same choice, after the screen fade.
-        WaitForBuildPhase();
+        WaitForPlayersTurn();
         return {std::string("a new run [") + GetGameViewStateName(GetScreen()->GetState()) + "]"};
     } else if (action == "save-quit") {
         if (!screen->IsIn(GameViewState::ShowOptions)) {
@@ -312,8 +323,8 @@ std::vector<std::string> PlaySession::ApplyAtRunEnd(const std::string& a_Action)
                 ViewManager::GetScreenName(ViewManager::Instance().GetScreen())};
     }
     screen.PressPlayAgain();
-    if (!WaitForBuildPhase()) {
-        return {"the new run did not reach its build phase"};
+    if (!WaitForPlayersTurn()) {
+        return {"the new run did not reach its first turn"};
     }
     return {std::string("a new run [") + GetGameViewStateName(GetScreen()->GetState()) + "]"};
 }

@@ -14,7 +14,7 @@ struct RunEndReport;
 // each answered with its result or the message the player would read.
 class PlaySession {
 public:
-    // Starts the run and plays it to its first build phase.
+    // Starts the run and plays it to the player's first turn.
     explicit PlaySession(const RunChoice& a_Choice);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
@@ -37,7 +37,7 @@ public:
     // folder between two runs.
     void ReloadProfile();
     // From the menus, the next run: chosen as the menus would and entered through the screen
-    // fade. False when it did not reach its build phase.
+    // fade. False when the player's first turn did not come.
     bool StartNextRun(const RunChoice& a_Choice);
 
     // The turn, the resources, the hand and the lanes.
@@ -59,15 +59,17 @@ public:
 private:
     GameViewController* GetScreen() const;
     TileGroup* GetHeldGroup() const;
-    // False when the build phase did not come.
-    bool WaitForBuildPhase();
+    // The build phase, or what stands before it for the player to answer.
+    bool IsPlayersTurn() const;
+    // False when the player's turn did not come.
+    bool WaitForPlayersTurn();
     // Runs frames until the screen fade is over and the run has gone.
     bool WaitUntilLeft();
     // The actions of the end display.
     std::vector<std::string> ApplyAtRunEnd(const std::string& a_Action);
     // Runs frames until both state machines have taken their requests.
     void Settle();
-    // Runs frames until the next build phase, or the end of the run.
+    // Runs frames until the player's next turn, or the end of the run.
     bool PlayWave();
     std::string Snapshot() const;
 

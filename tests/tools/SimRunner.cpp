@@ -12,11 +12,13 @@
 
 namespace {
 
-// The commands that play a run take the test's day, so no test plays on the real date.
+// The commands that play a run or read the daily results take the test's day, so no test
+// lives on the real date.
 std::string WithTestDate(const std::string& a_Arguments) {
     const std::string command = a_Arguments.substr(0, a_Arguments.find(' '));
-    const bool playsARun = command == "run" || command == "play" || command == "bot";
-    if (!playsARun || a_Arguments.find("--date") != std::string::npos) {
+    const bool readsToday = command == "run" || command == "play" || command == "bot" ||
+                            command == "replay" || command == "progress";
+    if (!readsToday || a_Arguments.find("--date") != std::string::npos) {
         return a_Arguments;
     }
     return a_Arguments + " --date " + test_date::GetDate();

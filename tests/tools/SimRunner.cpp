@@ -44,3 +44,17 @@ SimResult RunSim(const std::string& a_Arguments) {
     std::remove(err.c_str());
     return run;
 }
+
+std::string FinalStateHash(const std::string& a_Out) {
+    const std::string marker = "state hash ";
+    const std::size_t line = a_Out.rfind(marker);
+    if (line == std::string::npos || (line > 0 && a_Out[line - 1] != '\n')) {
+        return "";
+    }
+    const std::string hash = a_Out.substr(line + marker.size());
+    return hash.size() == 17 && hash.back() == '\n' ? hash.substr(0, 16) : "";
+}
+
+std::string SimTempPath(const std::string& a_Name) {
+    return testing::TempDir() + "shoreguard_sim_" + std::to_string(getpid()) + "_" + a_Name;
+}

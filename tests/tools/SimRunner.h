@@ -11,3 +11,9 @@ struct SimResult {
 
 // Runs the built sim tool with a_Arguments (shell words) and waits for it.
 SimResult RunSim(const std::string& a_Arguments);
+
+// The hash of the output's last line, "state hash <16 hex digits>"; empty when it ends otherwise.
+std::string FinalStateHash(const std::string& a_Out);
+
+// A file name of its own for this test process under the test's temporary folder.
+std::string SimTempPath(const std::string& a_Name);

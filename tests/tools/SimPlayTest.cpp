@@ -85,3 +85,96 @@ TEST(SimPlayTest, WithoutAScriptOrATerminalThereIsNothingToPlay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A forced seed deals the same run again on Restart: what is played after it ends where it ends
+// without the turns before.
+TEST(SimPlayTest, ARestartWithAForcedSeedDealsTheSameRunAgain) {
+    struct Case {
+        const char* m_Arguments;
+        const char* m_Actions;
+    };
+    for (const Case& test : {
+             Case{"--seed 1 --mode Campaign --guild Founders", "campaign-founders.txt"},
+             Case{"--seed 3 --mode Gauntlet --guild Merchants", "gauntlet-merchants.txt"},
+             Case{"--seed 7 --mode Endless --guild Cannoneers", "endless-cannoneers.txt"},
+             Case{"--seed 5 --mode Daily", "campaign-founders.txt"},
+         }) {
+        SCOPED_TRACE(test.m_Arguments);
+        const std::string actions =
+            std::string(SHOREGUARD_TEST_DATA_DIR) + "/replays/" + test.m_Actions;
+        // A turn of its own (a card skipped, a wave fought), the options' restart, then the
+        // actions from the start. Nothing here depends on the island, which for Daily is the
+        // day's.
+        const std::string restarted = SimTempPath("restarted.txt");
+        std::ofstream(restarted) << "skip\nwave\noptions\nrestart\n"
+                                 << std::ifstream(actions).rdbuf();
+        const std::string play = std::string("play ") + test.m_Arguments + " --script '";
+        const SimResult plain = RunSim(play + actions + "'");
+        const SimResult again = RunSim(play + restarted + "'");
+        std::remove(restarted.c_str());
+        ASSERT_EQ(plain.m_ExitCode, 0) << plain.m_Err;
+        ASSERT_EQ(again.m_ExitCode, 0) << again.m_Err;
+        EXPECT_TRUE(Contains(again.m_Out, "> restart\n  a new run [OnBuildPhase]\n"))
+            << again.m_Out;
+        EXPECT_FALSE(FinalStateHash(plain.m_Out).empty()) << plain.m_Out;
+        EXPECT_EQ(FinalStateHash(again.m_Out), FinalStateHash(plain.m_Out));
+    }
+}
+
+int CountOf(const std::string& a_Text, const std::string& a_Part) {
+    int count = 0;
+    for (std::size_t at = a_Text.find(a_Part); at != std::string::npos;
+         at = a_Text.find(a_Part, at + a_Part.size())) {
+        ++count;
+    }
+    return count;
+}
+
+// An ended run answers only its end screen: the unlocks two at a time, then Play again (the same
+// choice afresh, on the profile the run left) or Continue back to the menus, after which the
+// script is read no further.
+TEST(SimPlayTest, TheEndScreenPagesTheUnlocksThenPlaysAgainOrLeaves) {
+    const std::string script = SimTempPath("end-screen.txt");
+    {
+        std::ofstream out(script);
+        // Nothing built: the island falls within these waves, and the rest are refused.
+        for (int wave = 0; wave < 12; ++wave) {
+            out << "wave\n";
+        }
+        out << "continue\nnext\nnext\nnext\nnext\nagain\nwave\noptions\nabandon\ncontinue\ntake\n";
+    }
+    const SimResult run =
+        RunSim("play --seed 1 --mode Campaign --guild Founders --script '" + script + "'");
+    std::remove(script.c_str());
+    ASSERT_EQ(run.m_ExitCode, 0) << run.m_Err;
+    const std::string& out = run.m_Out;
+
+    const std::size_t report = out.find("\nrun over: defeat, ");
+    ASSERT_NE(report, std::string::npos) << out;
+    const std::size_t unlocked = out.find("\nunlocked: ", report);
+    ASSERT_NE(unlocked, std::string::npos) << out;
+    const std::string unlocks = out.substr(unlocked, out.find('\n', unlocked + 1) - unlocked);
+    const int items = CountOf(unlocks, " at level ");
+    // The report shows the first page; each next one more, and one after the last.
+    ASSERT_GE(items, 3) << unlocks;
+    const int pages = (items + 1) / 2;
+    EXPECT_EQ(CountOf(out, "\n  end screen: unlocked "), pages - 1) << out;
+    EXPECT_TRUE(Contains(out, "\nend screen: unlocked ")) << out;
+    for (const char* expected : {
+             "> wave\n  the run is over: next, continue, again\n",
+             "> continue\n  the unlocks come first: next\n",
+             "  end screen: continue or again\n",
+             "> again\n  a new run [OnBuildPhase]\nwave 1 of 30: ",
+             // The profile already has more than this run reaches.
+             "run over: abandoned, 1 of 30 waves completed, score ",
+             "\nunlocked: nothing new\nend screen: continue or again\n",
+             "> continue\n  back on the main menu\nthe run is over\nstate hash ",
+         }) {
+        EXPECT_TRUE(Contains(out, expected)) << expected << "\nin\n" << out;
+    }
+    EXPECT_FALSE(Contains(out, "> take")) << out;
+}
+
+}  // namespace

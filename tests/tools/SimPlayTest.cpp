@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "platform/DataFolder.h"
 #include "tools/SimRunner.h"
 
 namespace {
@@ -175,6 +177,45 @@ TEST(SimPlayTest, TheEndScreenPagesTheUnlocksThenPlaysAgainOrLeaves) {
         EXPECT_TRUE(Contains(out, expected)) << expected << "\nin\n" << out;
     }
     EXPECT_FALSE(Contains(out, "> take")) << out;
+}
+
+}  // namespace
+
+namespace {
+
+// Play again starts afresh in the same process, on the profile the ended run left: it ends where
+// the same actions end in a new process on that profile. Nothing else of the run goes with it.
+TEST(SimPlayTest, PlayAgainPlaysAsANewProcessOnTheProfileTheRunLeft) {
+    const std::string actions =
+        std::string(SHOREGUARD_TEST_DATA_DIR) + "/replays/" + "campaign-founders.txt";
+    // Nothing built: the island falls within these waves, and the pages of unlocks are seen.
+    std::string ending;
+    for (int wave = 0; wave < 12; ++wave) {
+        ending += "wave\n";
+    }
+    ending += "next\nnext\nnext\nnext\n";
+    const std::string again = SimTempPath("again.txt");
+    const std::string leave = SimTempPath("leave.txt");
+    std::ofstream(again) << ending << "again\n" << std::ifstream(actions).rdbuf();
+    std::ofstream(leave) << ending << "continue\n";
+    for (const char* choice :
+         {"--mode Campaign --guild Founders", "--mode Gauntlet --guild Merchants", "--mode Daily",
+          "--mode Endless --guild Cannoneers"}) {
+        SCOPED_TRACE(choice);
+        const platform::ScopedDataFolder played;
+        const platform::ScopedDataFolder left;
+        const std::string play = std::string("play --seed 1 ") + choice + " --data '";
+        const SimResult inOne = RunSim(play + played.GetPath() + "' --script '" + again + "'");
+        const SimResult first = RunSim(play + left.GetPath() + "' --script '" + leave + "'");
+        const SimResult second = RunSim(play + left.GetPath() + "' --script '" + actions + "'");
+        ASSERT_EQ(inOne.m_ExitCode, 0) << inOne.m_Err;
+        EXPECT_TRUE(Contains(inOne.m_Out, "> again\n  a new run [OnBuildPhase]\n")) << inOne.m_Out;
+        EXPECT_TRUE(Contains(first.m_Out, "> continue\n  back on the ")) << first.m_Out;
+        EXPECT_FALSE(FinalStateHash(second.m_Out).empty()) << second.m_Out;
+        EXPECT_EQ(FinalStateHash(inOne.m_Out), FinalStateHash(second.m_Out));
+    }
+    std::remove(again.c_str());
+    std::remove(leave.c_str());
 }
 
 }  // namespace

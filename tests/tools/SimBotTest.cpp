@@ -89,8 +89,7 @@ TEST(SimBotTest, ASeriesOfRunsPlaysEachSeedAsItPlaysAloneAndSumsThemUp) {
 
 // A recorded bot run replays to the state the bot ended on.
 TEST(SimBotTest, ARecordedRunReplaysToTheSameStateHash) {
-    const std::string recording =
-        (std::filesystem::temp_directory_path() / "shoreguard-bot-recording.txt").string();
+    const std::string recording = SimTempPath("bot-recording.txt");
     const SimResult run = RunSim("bot --seed 4 --max-waves 3 --record '" + recording + "'");
     ASSERT_EQ(run.m_ExitCode, 0) << run.m_Err;
     const std::smatch hash = [&run] {

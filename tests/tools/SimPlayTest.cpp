@@ -41,8 +41,7 @@ TEST(SimPlayTest, AScriptPlaysFiveTurnsTheSameWayEveryTime) {
 TEST(SimPlayTest, AnUnknownActionIsRefusedAndTheRunGoesOnUnchanged) {
     // The same script without the unknown action must play exactly the same run.
     std::ifstream script(kFiveTurns);
-    const std::filesystem::path withoutPath =
-        std::filesystem::temp_directory_path() / "shoreguard-play-without-jump.txt";
+    const std::string withoutPath = SimTempPath("play-without-jump.txt");
     std::ofstream without(withoutPath);
     for (std::string line; std::getline(script, line);) {
         if (line != "jump") {
@@ -52,7 +51,7 @@ TEST(SimPlayTest, AnUnknownActionIsRefusedAndTheRunGoesOnUnchanged) {
     without.close();
 
     const std::string with = RunSim("play --seed 1 --script '" + kFiveTurns + "'").m_Out;
-    const std::string plain = RunSim("play --seed 1 --script '" + withoutPath.string() + "'").m_Out;
+    const std::string plain = RunSim("play --seed 1 --script '" + withoutPath + "'").m_Out;
     std::filesystem::remove(withoutPath);
     const std::string refusal =
         "> jump\n  unknown action \"jump\": expected one of " +
@@ -66,10 +65,9 @@ TEST(SimPlayTest, AnUnknownActionIsRefusedAndTheRunGoesOnUnchanged) {
 }
 
 TEST(SimPlayTest, TheOptionsRestartTheRunOrSaveItAndLeave) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() / "shoreguard-play-options.txt";
+    const std::string path = SimTempPath("play-options.txt");
     std::ofstream(path) << "restart\noptions\nrestart\ntake\nclose\noptions\nsave-quit\ntake\n";
-    const SimResult result = RunSim("play --seed 1 --script '" + path.string() + "'");
+    const SimResult result = RunSim("play --seed 1 --script '" + path + "'");
     std::filesystem::remove(path);
     ASSERT_EQ(result.m_ExitCode, 0) << result.m_Err;
     for (const char* expected : {

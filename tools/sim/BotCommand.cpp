@@ -89,6 +89,7 @@ void RunBot(const BotOptions& a_Options) {
             if (dataFolder.Renew()) {
                 session->ReloadProfile();
             }
+            // A run that does not come is stuck in its report: no build phase to play.
             session->StartNextRun(choice);
         }
         BotPlayer::RunReport report;

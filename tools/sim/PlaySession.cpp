@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <sstream>
+
 #include "RunEndText.h"
 
 #include "combat/Enemy.h"
@@ -83,7 +84,6 @@ bool PlaySession::StartNextRun(const RunChoice& a_Choice) {
         return false;
     }
     m_Choice = a_Choice;
-    m_Messages.clear();
     ChooseRun(a_Choice);
     return GameFlowManager::Instance().TransitionToGameScene() && WaitForPlayersTurn();
 }

@@ -73,7 +73,6 @@ private:
     bool PlayWave();
     std::string Snapshot() const;
 
-    std::vector<std::string> m_Messages;
     RunChoice m_Choice;
     std::ofstream m_Recording;
 };

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool Contains(const std::string& a_Text, const std::string& a_Part) {
-    return a_Text.find(a_Part) != std::string::npos;
-}
-
 // The lines one run prints, from its first wave line to its result.
 std::string RunBlock(const std::string& a_Out, int a_Seed) {
     const std::string header = "seed " + std::to_string(a_Seed) + "\n";

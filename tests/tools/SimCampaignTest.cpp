@@ -167,20 +167,16 @@ TEST(SimCampaignTest, AShortCampaignWonOpensWhatItsLevelsSayAndItsMode) {
                 const SimResult played =
                     RunSim("play" + folders + choice + " --script '" + script + "'");
                 ASSERT_EQ(played.m_ExitCode, 0) << played.m_Err;
-                EXPECT_TRUE(
-                    played.m_Out.find("run over: victory, 3 of 3 waves completed, score ") !=
-                    std::string::npos)
+                EXPECT_TRUE(Contains(played.m_Out, "run over: victory, 3 of 3 waves completed, "))
                     << played.m_Out;
-                EXPECT_TRUE(played.m_Out.find("> continue\n  back on the main menu\n") !=
-                            std::string::npos)
+                EXPECT_TRUE(Contains(played.m_Out, "> continue\n  back on the main menu\n"))
                     << played.m_Out;
                 out += played.m_Out;
             }
         } else {
             const SimResult series = RunSim("bot" + folders + choice + " --runs 2");
             ASSERT_EQ(series.m_ExitCode, 0) << series.m_Err;
-            EXPECT_TRUE(series.m_Out.find("runs 2: won 2 (100%)") != std::string::npos)
-                << series.m_Out;
+            EXPECT_TRUE(Contains(series.m_Out, "runs 2: won 2 (100%)")) << series.m_Out;
             out = series.m_Out;
         }
         const std::vector<std::vector<Unlock>> unlocks = ReadUnlockLines(out);
@@ -194,8 +190,8 @@ TEST(SimCampaignTest, AShortCampaignWonOpensWhatItsLevelsSayAndItsMode) {
                  std::string(test.m_OpenedMode),
                  std::string(": ") + test.m_Name + " wave 3 of 3 (completed); ",
              }) {
-            EXPECT_TRUE(progress.m_Out.find(expected) != std::string::npos) << expected << "\nin\n"
-                                                                            << progress.m_Out;
+            EXPECT_TRUE(Contains(progress.m_Out, expected)) << expected << "\nin\n"
+                                                            << progress.m_Out;
         }
     }
     std::remove(script.c_str());

@@ -12,10 +12,6 @@ namespace {
 
 const std::string kFiveTurns = std::string(SHOREGUARD_TEST_DATA_DIR) + "/play-five-turns.txt";
 
-bool Contains(const std::string& a_Text, const std::string& a_Part) {
-    return a_Text.find(a_Part) != std::string::npos;
-}
-
 TEST(SimPlayTest, AScriptPlaysFiveTurnsTheSameWayEveryTime) {
     const std::string command =
         "play --seed 1 --mode Campaign --guild Founders --script '" + kFiveTurns + "'";

@@ -16,10 +16,6 @@
 
 namespace {
 
-bool Contains(const std::string& a_Text, const std::string& a_Part) {
-    return a_Text.find(a_Part) != std::string::npos;
-}
-
 // Every file of a folder with its bytes: what a command that only reads must leave as it was.
 std::map<std::string, std::string> ReadFolder(const std::string& a_Folder) {
     std::map<std::string, std::string> files;

@@ -57,16 +57,19 @@ void PlayActions(PlaySession& a_Session, std::istream& a_Input, bool a_ShowIslan
             std::printf("%s\n", line.c_str());
         }
         PrintLines(result, "  ");
-        // A new run (Play again) shows its first turn.
+        // A new run (Play again) shows its first turn; the end screen shows itself.
         const bool turnChanged = result.front() == "wave over" || (wasOver && !a_Session.IsOver());
-        if ((turnChanged || a_ShowIsland) && !a_Session.HasLeftRun()) {
+        const bool isPlaying = !a_Session.IsOver();
+        if (turnChanged || (a_ShowIsland && isPlaying)) {
             PrintLines(a_Session.DescribeTurn(), "");
         }
         if (!wasOver && a_Session.IsOver()) {
             PrintLines(a_Session.DescribeRunEnd(), "");
         }
-        if (a_ShowIsland && !a_Session.HasLeftRun()) {
+        if (a_ShowIsland && isPlaying) {
             PrintLines(a_Session.DrawIsland(), "");
+        }
+        if (a_ShowIsland && !a_Session.HasLeftRun()) {
             std::printf("> ");
             std::fflush(stdout);
         }

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool Contains(const std::string& a_Text, const std::string& a_Part) {
-    return a_Text.find(a_Part) != std::string::npos;
-}
-
 // The lines one run prints, from its first wave line to its result.
 std::string RunBlock(const std::string& a_Out, int a_Seed) {
     const std::string header = "seed " + std::to_string(a_Seed) + "\n";
@@ -33,6 +29,9 @@ TEST(SimBotTest, ABotRunPrintsItsWavesAndResultTheSameWayEveryTime) {
     const std::regex resultLine(
         R"(^(victory|defeat|stopped|stuck) at wave \d+, score \d+, state hash [0-9a-f]{16})"
         R"((: no end after \d+ turns)?$)");
+    // What the run opened up, when it opened anything.
+    const std::regex unlockedLine(
+        R"(^unlocked: [^,]+ \([a-z ]+ at level \d+\)(, [^,]+ \([a-z ]+ at level \d+\))*$)");
     struct Case {
         const char* m_Arguments;
         const char* m_Result;
@@ -57,7 +56,7 @@ TEST(SimBotTest, ABotRunPrintsItsWavesAndResultTheSameWayEveryTime) {
         for (std::string line; std::getline(lines, line);) {
             if (std::regex_match(line, waveLine)) {
                 EXPECT_TRUE(line.starts_with("wave " + std::to_string(++waves) + ":")) << line;
-            } else {
+            } else if (!std::regex_match(line, unlockedLine)) {
                 EXPECT_TRUE(std::regex_match(line, resultLine)) << line;
                 ++results;
             }
@@ -86,8 +85,7 @@ TEST(SimBotTest, ASeriesOfRunsPlaysEachSeedAsItPlaysAloneAndSumsThemUp) {
 
 // A recorded bot run replays to the state the bot ended on.
 TEST(SimBotTest, ARecordedRunReplaysToTheSameStateHash) {
-    const std::string recording =
-        (std::filesystem::temp_directory_path() / "shoreguard-bot-recording.txt").string();
+    const std::string recording = SimTempPath("bot-recording.txt");
     const SimResult run = RunSim("bot --seed 4 --max-waves 3 --record '" + recording + "'");
     ASSERT_EQ(run.m_ExitCode, 0) << run.m_Err;
     const std::smatch hash = [&run] {

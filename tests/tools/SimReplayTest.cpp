@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -11,21 +10,6 @@ namespace {
 
 const std::string kReplays = std::string(SHOREGUARD_TEST_DATA_DIR) + "/replays/";
 
-// The text after "state hash " on the last line; empty when the output does not end so.
-std::string FinalHash(const std::string& a_Out) {
-    const std::string marker = "state hash ";
-    const std::size_t line = a_Out.rfind(marker);
-    if (line == std::string::npos || (line > 0 && a_Out[line - 1] != '\n')) {
-        return "";
-    }
-    const std::string hash = a_Out.substr(line + marker.size());
-    return hash.size() == 17 && hash.back() == '\n' ? hash.substr(0, 16) : "";
-}
-
-std::string RecordingPath(const std::string& a_Name) {
-    return testing::TempDir() + "shoreguard_replay_" + std::to_string(getpid()) + "_" + a_Name;
-}
-
 // The hashes pin the whole run: a change to the rules, the content or the deal that alters
 // what these few turns do shows here, and the canonical text (`sim replay --state`) says where.
 TEST(SimReplayTest, EachRunEndsOnItsHashEveryTimeAndWhenReplayed) {
@@ -36,36 +20,44 @@ TEST(SimReplayTest, EachRunEndsOnItsHashEveryTimeAndWhenReplayed) {
         const char* m_Guild;
         const char* m_Actions;
         const char* m_Hash;
+        // The day it is played on; empty: the test's day.
+        const char* m_Date = "";
     };
     const Case cases[] = {
         {"campaign", 1, "Campaign", "Founders", "campaign-founders.txt", "536caade43380c02"},
         {"endless, ending with a group held", 7, "Endless", "Cannoneers", "endless-cannoneers.txt",
          "46e65f79ad1091e9"},
         {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "718d9dd8b78a6713"},
+        // Played on a day that is not the test's and replayed on the test's: the header's day
+        // wins, or the replay would be the other day's island.
+        {"daily, replayed on another day", 5, "Daily", "Founders", "campaign-founders.txt",
+         "8bee4791570e3e7c", "2025-03-15"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_Name);
-        const std::string recording = RecordingPath(test.m_Actions);
+        const std::string recording = SimTempPath(test.m_Actions);
         const std::string play = "play --seed " + std::to_string(test.m_Seed) + " --mode " +
                                  test.m_Mode + " --guild " + test.m_Guild + " --script '" +
-                                 kReplays + test.m_Actions + "'";
+                                 kReplays + test.m_Actions + "'" +
+                                 (*test.m_Date ? std::string(" --date ") + test.m_Date : "");
         const SimResult first = RunSim(play);
         const SimResult recorded = RunSim(play + " --record '" + recording + "'");
         ASSERT_EQ(first.m_ExitCode, 0) << first.m_Err;
         ASSERT_EQ(recorded.m_ExitCode, 0) << recorded.m_Err;
         // Played again, and recorded while played, the run is the same to the last line.
         EXPECT_EQ(recorded.m_Out, first.m_Out);
-        EXPECT_EQ(FinalHash(first.m_Out), test.m_Hash) << first.m_Out;
+        EXPECT_EQ(FinalStateHash(first.m_Out), test.m_Hash) << first.m_Out;
 
         std::ifstream file(recording);
         std::string header;
         std::getline(file, header);
         EXPECT_EQ(header, std::string("# replay mode ") + test.m_Mode + " guild " + test.m_Guild +
-                              " campaign BaseGame seed " + std::to_string(test.m_Seed));
+                              " campaign BaseGame seed " + std::to_string(test.m_Seed) +
+                              (*test.m_Date ? std::string(" date ") + test.m_Date : ""));
         const SimResult replay = RunSim("replay --state '" + recording + "'");
         std::remove(recording.c_str());
         ASSERT_EQ(replay.m_ExitCode, 0) << replay.m_Err;
-        EXPECT_EQ(FinalHash(replay.m_Out), FinalHash(first.m_Out)) << replay.m_Out;
+        EXPECT_EQ(FinalStateHash(replay.m_Out), FinalStateHash(first.m_Out)) << replay.m_Out;
     }
 }
 
@@ -82,7 +74,7 @@ TEST(SimReplayTest, AFileThatNamesNoRunIsRefused) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_Name);
-        const std::string path = RecordingPath("refused");
+        const std::string path = SimTempPath("refused");
         std::ofstream(path) << test.m_Header << (*test.m_Header ? "\nwave\n" : "");
         const SimResult result = RunSim("replay '" + path + "'");
         std::remove(path.c_str());
@@ -91,7 +83,7 @@ TEST(SimReplayTest, AFileThatNamesNoRunIsRefused) {
     }
     EXPECT_EQ(RunSim("replay /nonexistent/run.txt").m_ExitCode, 3);
     // A header naming a guild the game does not have is refused as `sim play` refuses it.
-    const std::string path = RecordingPath("unknown-guild");
+    const std::string path = SimTempPath("unknown-guild");
     std::ofstream(path) << "# replay mode Campaign guild Sailors campaign BaseGame seed 1\n";
     const SimResult unknown = RunSim("replay '" + path + "'");
     std::remove(path.c_str());

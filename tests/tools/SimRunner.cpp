@@ -12,11 +12,13 @@
 
 namespace {
 
-// The commands that play a run take the test's day, so no test plays on the real date.
+// The commands that play a run or read the daily results take the test's day, so no test
+// lives on the real date.
 std::string WithTestDate(const std::string& a_Arguments) {
     const std::string command = a_Arguments.substr(0, a_Arguments.find(' '));
-    const bool playsARun = command == "run" || command == "play" || command == "bot";
-    if (!playsARun || a_Arguments.find("--date") != std::string::npos) {
+    const bool readsToday = command == "run" || command == "play" || command == "bot" ||
+                            command == "replay" || command == "progress";
+    if (!readsToday || a_Arguments.find("--date") != std::string::npos) {
         return a_Arguments;
     }
     return a_Arguments + " --date " + test_date::GetDate();
@@ -41,4 +43,18 @@ SimResult RunSim(const std::string& a_Arguments) {
     std::remove(out.c_str());
     std::remove(err.c_str());
     return run;
+}
+
+std::string FinalStateHash(const std::string& a_Out) {
+    const std::string marker = "state hash ";
+    const std::size_t line = a_Out.rfind(marker);
+    if (line == std::string::npos || (line > 0 && a_Out[line - 1] != '\n')) {
+        return "";
+    }
+    const std::string hash = a_Out.substr(line + marker.size());
+    return hash.size() == 17 && hash.back() == '\n' ? hash.substr(0, 16) : "";
+}
+
+std::string SimTempPath(const std::string& a_Name) {
+    return testing::TempDir() + "shoreguard_sim_" + std::to_string(getpid()) + "_" + a_Name;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "TestDate.h"
 #include "content/ContentFixture.h"
 #include "platform/DataFolder.h"
 #include "tools/SimRunner.h"
@@ -20,16 +21,22 @@ TEST(SimTest, RngPrintsTheSeededDraws) {
               "82 0.00598162459\n");
 }
 
-TEST(SimTest, DailySeedOfADate) {
-    const SimResult run = RunSim("daily-seed --date 2025-03-14");
-    EXPECT_EQ(run.m_ExitCode, 0) << run.m_Err;
-    EXPECT_EQ(run.m_Out, "20250314\n");
-}
-
-TEST(SimTest, DailySeedOfTodayIsEightDigits) {
-    const SimResult run = RunSim("daily-seed");
-    EXPECT_EQ(run.m_ExitCode, 0) << run.m_Err;
-    EXPECT_EQ(run.m_Out.size(), 9u) << run.m_Out;
+// The seed is the day as eight digits: on a leap day, at a year's end, far ahead and on the day
+// the tests live on.
+TEST(SimTest, DailySeedOfADateIsTheDayAsEightDigits) {
+    std::string testDay = test_date::GetDate();
+    std::erase(testDay, '-');
+    struct Case {
+        std::string m_Date;
+        std::string m_Seed;
+    };
+    for (const Case& test : {Case{"2025-03-14", "20250314"}, Case{"2024-02-29", "20240229"},
+                             Case{"2025-12-31", "20251231"}, Case{"2099-12-31", "20991231"},
+                             Case{test_date::GetDate(), testDay}}) {
+        const SimResult run = RunSim("daily-seed --date " + test.m_Date);
+        EXPECT_EQ(run.m_ExitCode, 0) << run.m_Err;
+        EXPECT_EQ(run.m_Out, test.m_Seed + "\n") << test.m_Date;
+    }
 }
 
 TEST(SimTest, BadDatesAreRefusedWithExitCodeTwo) {
@@ -70,7 +77,7 @@ TEST(SimTest, ContentCheckNamesEachFaultAndExitsWithOne) {
     content.Remove("waves.json");
     platform::ScopedDataFolder folder;
     content.WriteTo(folder.GetPath());
-    const SimResult run = RunSim("content check --data '" + folder.GetPath() + "'");
+    const SimResult run = RunSim("content check --content '" + folder.GetPath() + "'");
     EXPECT_EQ(run.m_ExitCode, 1);
     EXPECT_NE(run.m_Out.find("enemies.json: entry \"Crab\": m_WaveCost: value 0 is below the "
                              "minimum 1\n"),

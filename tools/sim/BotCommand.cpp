@@ -8,18 +8,21 @@
 #include "BotPlayer.h"
 #include "Commands.h"
 #include "PlaySession.h"
+#include "RunEndText.h"
 #include "RunSetup.h"
-#include "platform/DataFolder.h"
+#include "SimFolders.h"
+#include "core/RunEndRecord.h"
 #include "platform/Engine.h"
 
 namespace {
 
-// Exit code when a run neither won nor lost in time.
+// Exit code when a run neither won nor lost in time, or could not be left for the next one.
 constexpr int kBotStuckExitCode = 4;
 constexpr int kBotRecordExitCode = 3;
 
 struct BotOptions {
     RunChoice m_Choice;
+    SimFolders m_Folders;
     int m_Runs = 1;
     int m_MaxWaves = 0;
     int m_StuckAfter = BotPlayer::kStuckAfterTurns;
@@ -27,46 +30,70 @@ struct BotOptions {
     std::string m_Record;
 };
 
-BotPlayer::RunReport BotPlayOneRun(const RunChoice& a_Choice, const BotOptions& a_Options) {
-    // Every run starts from an empty engine and a fresh profile, so a seed plays the same alone
-    // or in a series (what one run unlocks would change the next one's decks).
-    const platform::ScopedDataFolder dataFolder;
-    platform::ResetEngine();
-    LoadSimContent(GetDefaultContentFolder());
-    PlaySession session(a_Choice);
-    if (!a_Options.m_Record.empty() && !session.StartRecording(a_Options.m_Record)) {
+// Plays the run the session shows and leaves it for the menus; false when it would not go.
+bool BotPlayOneRun(PlaySession& a_Session, const BotOptions& a_Options,
+                   BotPlayer::RunReport& a_Report) {
+    if (!a_Options.m_Record.empty() && !a_Session.StartRecording(a_Options.m_Record)) {
         std::fprintf(stderr, "cannot write the recording %s\n", a_Options.m_Record.c_str());
         throw CLI::RuntimeError(kBotRecordExitCode);
     }
-    BotPlayer bot(session, a_Options.m_Trace);
-    const BotPlayer::RunReport report = bot.PlayRun(
+    BotPlayer bot(a_Session, a_Options.m_Trace);
+    a_Report = bot.PlayRun(
         a_Options.m_MaxWaves, a_Options.m_StuckAfter, [](const BotPlayer::WaveReport& a_Wave) {
             std::printf("wave %d: lives %d, coins %d, towers %d, kills %d\n", a_Wave.m_Wave,
                         a_Wave.m_Lives, a_Wave.m_Coins, a_Wave.m_Towers, a_Wave.m_EnemiesKilled);
         });
-    // The hash is the one `sim replay` prints for the run's recording.
+    // The hash is the one `sim replay` prints for the run's recording: leaving comes after it.
     std::printf("%s at wave %d, score %d, state hash %s%s%s\n",
-                BotPlayer::GetOutcomeName(report.m_Outcome), report.m_WaveReached, report.m_Score,
-                session.GetStateHash().c_str(), report.m_Reason.empty() ? "" : ": ",
-                report.m_Reason.c_str());
+                BotPlayer::GetOutcomeName(a_Report.m_Outcome), a_Report.m_WaveReached,
+                a_Report.m_Score, a_Session.GetStateHash().c_str(),
+                a_Report.m_Reason.empty() ? "" : ": ", a_Report.m_Reason.c_str());
+    a_Session.StopRecording();
+    // What the run opened up is known once it has ended; a stopped run ends by abandon.
+    const bool hasLeft = bot.LeaveRun([](const RunEndReport& a_End) {
+        if (!a_End.m_NewlyUnlocked.empty()) {
+            std::printf("unlocked: %s\n",
+                        RunEndText::DescribeUnlocks(a_End.m_NewlyUnlocked).c_str());
+        }
+    });
     std::fflush(stdout);
-    return report;
+    return hasLeft;
 }
 
 void RunBot(const BotOptions& a_Options) {
     if (!a_Options.m_Record.empty() && a_Options.m_Runs > 1) {
         throw CLI::ValidationError("--record", "records one run; leave --runs out");
     }
+    // One engine for the whole series, emptied once: every run after the first is entered from
+    // the menus the one before went back to, as a player plays one after the other.
+    platform::ResetEngine();
+    SimDataFolder dataFolder(a_Options.m_Folders);
+    LoadSimContent(a_Options.m_Folders.GetContentFolder());
+    std::unique_ptr<PlaySession> session;
     int wins = 0;
     int stuck = 0;
+    bool leftEveryRun = true;
     std::map<int, int> wavesReached;
-    for (int run = 0; run < a_Options.m_Runs; ++run) {
+    for (int run = 0; run < a_Options.m_Runs && leftEveryRun; ++run) {
         RunChoice choice = a_Options.m_Choice;
         choice.m_Seed += run;
         if (a_Options.m_Runs > 1) {
             std::printf("seed %d\n", choice.m_Seed);
         }
-        const BotPlayer::RunReport report = BotPlayOneRun(choice, a_Options);
+        if (!session) {
+            session = std::make_unique<PlaySession>(choice);
+        } else {
+            // Without a folder of the player's, every run starts on a fresh profile, so a seed
+            // plays the same alone or in a series (what one run unlocks would change the next
+            // one's decks).
+            if (dataFolder.Renew()) {
+                session->ReloadProfile();
+            }
+            // A run that does not come is stuck in its report: no build phase to play.
+            session->StartNextRun(choice);
+        }
+        BotPlayer::RunReport report;
+        leftEveryRun = BotPlayOneRun(*session, a_Options, report);
         wins += report.m_Outcome == BotPlayer::Outcome::Victory ? 1 : 0;
         stuck += report.m_Outcome == BotPlayer::Outcome::Stuck ? 1 : 0;
         ++wavesReached[report.m_WaveReached];
@@ -80,7 +107,10 @@ void RunBot(const BotOptions& a_Options) {
         }
         std::printf("waves reached (wave:runs):%s\n", distribution.c_str());
     }
-    if (stuck > 0) {
+    if (!leftEveryRun) {
+        std::fprintf(stderr, "a run could not be left for the menus; the series stopped there\n");
+    }
+    if (stuck > 0 || !leftEveryRun) {
         throw CLI::RuntimeError(kBotStuckExitCode);
     }
 }
@@ -92,6 +122,8 @@ void AddBotCommand(CLI::App& a_App) {
         "bot", "Let a simple deterministic player play whole runs through the player's actions.");
     auto options = std::make_shared<BotOptions>();
     AddRunChoiceOptions(*command, options->m_Choice);
+    AddContentOption(*command, options->m_Folders);
+    AddDataOption(*command, options->m_Folders);
     command->add_option("--runs", options->m_Runs, "Runs to play, on seeds counting up")
         ->check(CLI::Range(1, 10000));
     command

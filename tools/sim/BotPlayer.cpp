@@ -116,6 +116,17 @@ std::string BotPlayer::Act(const std::string& a_Action, bool a_Trial) {
             std::printf("  %s\n", line.c_str());
         }
     }
+    // A tutorial opens as the player goes on (the training's own); the bot reads it and closes
+    // it, and the next one that opens then.
+    constexpr int kBotTutorialsInARow = 10;
+    for (int tutorial = 0; !a_Trial && a_Action != "close" && tutorial < kBotTutorialsInARow;
+         ++tutorial) {
+        const GameViewController* screen = BotGetScreen();
+        if (!screen || !screen->IsIn(GameViewState::ShowTutorial)) {
+            break;
+        }
+        Act("close");
+    }
     return answer.empty() ? std::string() : answer.back();
 }
 
@@ -127,6 +138,24 @@ bool BotPlayer::CanPaySkip() const {
     const GameViewController* screen = BotGetScreen();
     return screen && screen->m_HandViewer.m_IsRerollButtonAvailable &&
            ResourceManager::Instance().GetResource(Resource::Coins) >= HandViewer::GetSkipCost();
+}
+
+const RunEndReport* BotPlayer::EndRun() {
+    if (!IsOver() && ReachBuildPhase()) {
+        Act("options");
+        Act("abandon");
+    }
+    return m_Session.GetRunEndReport();
+}
+
+bool BotPlayer::PassEndScreen() {
+    // One action a page; a run opens far fewer items than this.
+    constexpr int kMaxPages = 100;
+    for (int page = 0; page < kMaxPages && IsOver() && !m_Session.HasLeftRun(); ++page) {
+        const GameViewController* screen = BotGetScreen();
+        Act(screen && screen->m_Display.m_NextUnlocksButton ? "next" : "continue");
+    }
+    return m_Session.HasLeftRun();
 }
 
 bool BotPlayer::ReachBuildPhase() {

@@ -7,6 +7,7 @@
 
 class PlaySession;
 class TileGroup;
+struct RunEndReport;
 
 // A simple, deterministic player: it plays a run only through the session's player actions and
 // reads the game's state to choose them, never changing it behind the player's back.
@@ -60,6 +61,19 @@ public:
         return Finish(report);
     }
 
+    // Back to the menus as a player leaves: a run still going is abandoned from the options,
+    // a_OnEnd reads the end of the run, the end screen's unlocks are paged through, then
+    // continue. False when the run would not go.
+    template <class OnEnd>
+    bool LeaveRun(OnEnd&& a_OnEnd) {
+        const RunEndReport* report = EndRun();
+        if (!report) {
+            return false;
+        }
+        a_OnEnd(*report);
+        return PassEndScreen();
+    }
+
     static const char* GetOutcomeName(Outcome a_Outcome);
 
     // Far beyond the longest campaign: a run still going then is stuck.
@@ -82,6 +96,9 @@ private:
     // How good the held group is where it stands; false when it may not go down there.
     bool RateHeldGroup(const TileGroup& a_Group, int& a_Score) const;
     std::vector<GridPosition> GetCandidateOrigins(const TileGroup& a_Group) const;
+    // Abandons a run still going; the end of the run, null when it did not end.
+    const RunEndReport* EndRun();
+    bool PassEndScreen();
     bool CanPaySkip() const;
     bool IsOver() const;
     WaveReport ReadWave() const;

@@ -17,3 +17,4 @@ void AddPlayCommand(CLI::App& a_App);
 void AddWaveCommand(CLI::App& a_App);
 void AddBotCommand(CLI::App& a_App);
 void AddReplayCommand(CLI::App& a_App);
+void AddProgressCommand(CLI::App& a_App);

@@ -20,7 +20,8 @@ void AddContentCommand(CLI::App& a_App) {
     CLI::App* check = content->add_subcommand(
         "check", "Validate every content file; exit 1 when anything is wrong.");
     auto folder = std::make_shared<std::string>(std::string(SHOREGUARD_DATA_DIR) + "/content");
-    check->add_option("--data", *folder, "The content folder")->capture_default_str();
+    // --data is the name it had before the player's files took that name in the other commands.
+    check->add_option("--content,--data", *folder, "The content folder")->capture_default_str();
     check->callback([folder]() {
         ContentCatalogue catalogue;
         ContentErrors errors;

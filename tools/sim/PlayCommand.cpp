@@ -11,7 +11,7 @@
 #include "Commands.h"
 #include "PlaySession.h"
 #include "RunSetup.h"
-#include "platform/DataFolder.h"
+#include "SimFolders.h"
 
 namespace {
 
@@ -19,6 +19,7 @@ constexpr int kUnreadableScriptExitCode = 3;
 
 struct PlayOptions {
     RunChoice m_Choice;
+    SimFolders m_Folders;
     std::string m_Script;
     std::string m_Record;
     bool m_Interactive = false;
@@ -31,15 +32,16 @@ void PrintLines(const std::vector<std::string>& a_Lines, const char* a_Indent) {
     std::fflush(stdout);
 }
 
-// Plays actions from a_Input until it ends or the run does; after every wave (and, when
-// a_ShowIsland, after every action) the state is printed.
+// Plays actions from a_Input until it ends or the player leaves the run; after every wave (and,
+// when a_ShowIsland, after every action) the state is printed, and the report when a run ends.
 void PlayActions(PlaySession& a_Session, std::istream& a_Input, bool a_ShowIsland) {
     std::string line;
     if (a_ShowIsland) {
         std::printf("actions: %s\n> ", PlaySession::GetActionList().c_str());
         std::fflush(stdout);
     }
-    while (!a_Session.IsOver() && std::getline(a_Input, line)) {
+    while (!a_Session.HasLeftRun() && std::getline(a_Input, line)) {
+        const bool wasOver = a_Session.IsOver();
         const std::vector<std::string> result = a_Session.Apply(line);
         if (result.empty()) {
             if (a_ShowIsland) {
@@ -55,16 +57,21 @@ void PlayActions(PlaySession& a_Session, std::istream& a_Input, bool a_ShowIslan
             std::printf("%s\n", line.c_str());
         }
         PrintLines(result, "  ");
-        const bool waveEnded = result.front() == "wave over";
-        if (waveEnded || a_ShowIsland) {
+        // A new run (Play again) shows its first turn; the end screen shows itself.
+        const bool turnChanged = result.front() == "wave over" || (wasOver && !a_Session.IsOver());
+        const bool isPlaying = !a_Session.IsOver();
+        if (turnChanged || (a_ShowIsland && isPlaying)) {
             PrintLines(a_Session.DescribeTurn(), "");
         }
-        if (a_ShowIsland) {
+        if (!wasOver && a_Session.IsOver()) {
+            PrintLines(a_Session.DescribeRunEnd(), "");
+        }
+        if (a_ShowIsland && isPlaying) {
             PrintLines(a_Session.DrawIsland(), "");
-            if (!a_Session.IsOver()) {
-                std::printf("> ");
-                std::fflush(stdout);
-            }
+        }
+        if (a_ShowIsland && !a_Session.HasLeftRun()) {
+            std::printf("> ");
+            std::fflush(stdout);
         }
     }
     std::printf("%s\n", a_Session.IsOver() ? "the run is over" : "end of actions");
@@ -82,9 +89,8 @@ void RunPlay(const PlayOptions& a_Options) {
             throw CLI::RuntimeError(kUnreadableScriptExitCode);
         }
     }
-    // The player's own files are never touched: the run keeps its files in a folder of its own.
-    const platform::ScopedDataFolder dataFolder;
-    LoadSimContent(GetDefaultContentFolder());
+    const SimDataFolder dataFolder(a_Options.m_Folders);
+    LoadSimContent(a_Options.m_Folders.GetContentFolder());
     PlaySession session(a_Options.m_Choice);
     if (!a_Options.m_Record.empty() && !session.StartRecording(a_Options.m_Record)) {
         std::fprintf(stderr, "cannot write the recording %s\n", a_Options.m_Record.c_str());
@@ -95,7 +101,7 @@ void RunPlay(const PlayOptions& a_Options) {
     if (script.is_open()) {
         PlayActions(session, script, false);
     }
-    if (a_Options.m_Interactive) {
+    if (a_Options.m_Interactive && !session.HasLeftRun()) {
         PlayActions(session, std::cin, true);
     }
     std::printf("state hash %s\n", session.GetStateHash().c_str());
@@ -108,6 +114,8 @@ void AddPlayCommand(CLI::App& a_App) {
         "play", "Play a run from a script of player actions, or from the terminal.");
     auto options = std::make_shared<PlayOptions>();
     AddRunChoiceOptions(*command, options->m_Choice);
+    AddContentOption(*command, options->m_Folders);
+    AddDataOption(*command, options->m_Folders);
     command->add_option("--script", options->m_Script, "A file of actions, one per line");
     command->add_option("--record", options->m_Record,
                         "Write the applied actions to a file that `sim replay` plays again");

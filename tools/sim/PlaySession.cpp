@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "RunEndText.h"
+
 #include "combat/Enemy.h"
 #include "core/GameFlowManager.h"
 #include "core/GameManager.h"
@@ -37,20 +39,53 @@ std::string JoinCells(const std::vector<std::string>& a_Parts, const char* a_Sep
 }  // namespace
 
 PlaySession::PlaySession(const RunChoice& a_Choice) : m_Choice(a_Choice) {
+    // Set first: loading the player's files stamps them with today.
+    SetSimDate(a_Choice.m_Date);
     GameFlowManager::Instance().OnCreated();
     ChooseRun(a_Choice);
     GameFlowManager::Instance().ShowGameScene();
-    WaitForBuildPhase();
+    WaitForPlayersTurn();
 }
 
-void PlaySession::WaitForBuildPhase() {
+bool PlaySession::IsPlayersTurn() const {
+    // The turn comes with what the player must answer first: a tutorial or an encounter.
+    const GameViewController* screen = GetScreen();
+    return screen &&
+           (screen->IsIn(GameViewState::BuildPhase) || screen->IsIn(GameViewState::ShowTutorial) ||
+            screen->IsIn(GameViewState::Encounter));
+}
+
+bool PlaySession::WaitForPlayersTurn() {
     for (int frame = 0; frame < kMaxFramesPerTurn; ++frame) {
-        const GameViewController* screen = GetScreen();
-        if (screen && screen->IsIn(GameViewState::BuildPhase)) {
-            return;
+        if (IsPlayersTurn()) {
+            return true;
         }
         AdvanceFrame();
     }
+    return false;
+}
+
+bool PlaySession::WaitUntilLeft() {
+    for (int frame = 0; frame < kMaxFramesPerTurn; ++frame) {
+        if (HasLeftRun() && !ViewManager::Instance().IsFading()) {
+            return true;
+        }
+        AdvanceFrame();
+    }
+    return false;
+}
+
+void PlaySession::ReloadProfile() {
+    GameFlowManager::Instance().OnCreated();
+}
+
+bool PlaySession::StartNextRun(const RunChoice& a_Choice) {
+    if (!HasLeftRun()) {
+        return false;
+    }
+    m_Choice = a_Choice;
+    ChooseRun(a_Choice);
+    return GameFlowManager::Instance().TransitionToGameScene() && WaitForPlayersTurn();
 }
 
 PlaySession::~PlaySession() = default;
@@ -70,6 +105,26 @@ bool PlaySession::IsOver() const {
            screen->IsIn(GameViewState::GameComplete);
 }
 
+bool PlaySession::HasLeftRun() const {
+    return !GetScreen();
+}
+
+const RunEndReport* PlaySession::GetRunEndReport() const {
+    const GameViewController* screen = GetScreen();
+    return screen && IsOver() && screen->m_RunEnd.IsShown() ? &screen->m_RunEnd.GetReport()
+                                                            : nullptr;
+}
+
+std::vector<std::string> PlaySession::DescribeRunEnd() const {
+    const RunEndReport* report = GetRunEndReport();
+    if (!report) {
+        return {};
+    }
+    std::vector<std::string> lines = RunEndText::Describe(*report);
+    lines.push_back(RunEndText::DescribeEndScreen(*GetScreen()));
+    return lines;
+}
+
 void PlaySession::Settle() {
     for (int frame = 0; frame < kSettleFrames; ++frame) {
         AdvanceFrame();
@@ -83,8 +138,7 @@ bool PlaySession::PlayWave() {
         if (IsOver()) {
             return true;
         }
-        if (ResourceManager::Instance().GetResource(Resource::Wave) > wave &&
-            GetScreen()->IsIn(GameViewState::BuildPhase)) {
+        if (ResourceManager::Instance().GetResource(Resource::Wave) > wave && IsPlayersTurn()) {
             return true;
         }
     }
@@ -114,7 +168,8 @@ std::string PlaySession::Snapshot() const {
 
 std::string PlaySession::GetActionList() {
     return "take, skip, move X Y, rotate, place, cancel, claim, wave, fast, options, close, "
-           "abandon, restart, save-quit, howto, escape, map";
+           "abandon, restart, save-quit, howto, escape, map; at the end: " +
+           std::string(RunEndText::GetActionList());
 }
 
 std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
@@ -125,12 +180,19 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         return {};
     }
     GameViewController* screen = GetScreen();
-    if (!screen || IsOver()) {
-        return {"the run is over"};
+    if (!screen) {
+        return {"the run has been left"};
+    }
+    const bool isRunEndAction = action == "next" || action == "continue" || action == "again";
+    if (IsOver() && !isRunEndAction) {
+        return {std::string("the run is over: ") + RunEndText::GetActionList()};
     }
     if (m_Recording.is_open()) {
         // Flushed per line: a run that crashes still leaves the actions that led there.
         m_Recording << a_Line << std::endl;
+    }
+    if (isRunEndAction) {
+        return ApplyAtRunEnd(action);
     }
     const std::size_t messagesBefore = screen->m_FloatingMessages.size();
     const std::string before = Snapshot();
@@ -179,7 +241,12 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
     } else if (action == "options") {
         screen->PressOptions();
     } else if (action == "close") {
-        screen->PressEscape();
+        // A tutorial closes by its own button; Escape leaves it open.
+        if (screen->IsIn(GameViewState::ShowTutorial)) {
+            screen->PressCloseTutorial();
+        } else {
+            screen->PressEscape();
+        }
     } else if (action == "abandon") {
         screen->PressAbandon();
     } else if (action == "restart") {
@@ -188,7 +255,7 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         }
         screen->PressRestart();
         // A fresh run of the same choice, after the screen fade.
-        WaitForBuildPhase();
+        WaitForPlayersTurn();
         return {std::string("a new run [") + GetGameViewStateName(GetScreen()->GetState()) + "]"};
     } else if (action == "save-quit") {
         if (!screen->IsIn(GameViewState::ShowOptions)) {
@@ -229,6 +296,37 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         result.back() += std::string(" [") + GetGameViewStateName(screen->GetState()) + "]";
     }
     return result;
+}
+
+std::vector<std::string> PlaySession::ApplyAtRunEnd(const std::string& a_Action) {
+    GameViewController& screen = *GetScreen();
+    if (!IsOver()) {
+        return {a_Action + " is on the end screen; the run goes on"};
+    }
+    const GameViewDisplay& display = screen.m_Display;
+    if (a_Action == "next") {
+        if (!display.m_NextUnlocksButton) {
+            return {"every unlock has been shown"};
+        }
+        screen.PressNextUnlocks();
+        return {RunEndText::DescribeEndScreen(screen)};
+    }
+    if (!display.m_ContinueButton) {
+        return {"the unlocks come first: next"};
+    }
+    if (a_Action == "continue") {
+        screen.PressContinue();
+        if (!WaitUntilLeft()) {
+            return {"the run did not leave"};
+        }
+        return {std::string("back on the ") +
+                ViewManager::GetScreenName(ViewManager::Instance().GetScreen())};
+    }
+    screen.PressPlayAgain();
+    if (!WaitForPlayersTurn()) {
+        return {"the new run did not reach its first turn"};
+    }
+    return {std::string("a new run [") + GetGameViewStateName(GetScreen()->GetState()) + "]"};
 }
 
 std::vector<std::string> PlaySession::DescribeTurn() const {

@@ -8,12 +8,13 @@
 
 class GameViewController;
 class TileGroup;
+struct RunEndReport;
 
 // A run played headless through the same player actions as the window: one action per line,
 // each answered with its result or the message the player would read.
 class PlaySession {
 public:
-    // Starts the run and plays it to its first build phase.
+    // Starts the run and plays it to the player's first turn.
     explicit PlaySession(const RunChoice& a_Choice);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
@@ -22,7 +23,22 @@ public:
     // Applies one line of a script; blank lines and '#' comments do nothing. Returns what
     // happened, one line per entry.
     std::vector<std::string> Apply(const std::string& a_Line);
+    // The run has ended: its end display is shown, or the player has left it.
     bool IsOver() const;
+    // Back on the menus: no run is shown.
+    bool HasLeftRun() const;
+
+    // What the end of the run recorded, and what the end display offers; empty before the end.
+    std::vector<std::string> DescribeRunEnd() const;
+    // Null before the run has ended and once it has been left.
+    const RunEndReport* GetRunEndReport() const;
+
+    // The menus read the player's files again, as at start-up: for a new profile in the data
+    // folder between two runs.
+    void ReloadProfile();
+    // From the menus, the next run: chosen as the menus would and entered through the screen
+    // fade. False when the player's first turn did not come.
+    bool StartNextRun(const RunChoice& a_Choice);
 
     // The turn, the resources, the hand and the lanes.
     std::vector<std::string> DescribeTurn() const;
@@ -34,6 +50,7 @@ public:
     // From now on every applied action line is appended to a_File, after a header naming the run,
     // so the file replays on its own (`sim replay`). False when the file cannot be written.
     bool StartRecording(const std::string& a_File);
+    void StopRecording() { m_Recording.close(); }
     // The header of a recording: "# replay mode M guild G campaign C seed S".
     static std::string FormatReplayHeader(const RunChoice& a_Choice);
     // The run's state hash (persistence/GameStateHash.h), as 16 hex digits.
@@ -42,14 +59,20 @@ public:
 private:
     GameViewController* GetScreen() const;
     TileGroup* GetHeldGroup() const;
-    void WaitForBuildPhase();
+    // The build phase, or what stands before it for the player to answer.
+    bool IsPlayersTurn() const;
+    // False when the player's turn did not come.
+    bool WaitForPlayersTurn();
+    // Runs frames until the screen fade is over and the run has gone.
+    bool WaitUntilLeft();
+    // The actions of the end display.
+    std::vector<std::string> ApplyAtRunEnd(const std::string& a_Action);
     // Runs frames until both state machines have taken their requests.
     void Settle();
-    // Runs frames until the next build phase, or the end of the run.
+    // Runs frames until the player's next turn, or the end of the run.
     bool PlayWave();
     std::string Snapshot() const;
 
-    std::vector<std::string> m_Messages;
     RunChoice m_Choice;
     std::ofstream m_Recording;
 };

@@ -10,8 +10,8 @@
 #include "Commands.h"
 #include "PlaySession.h"
 #include "RunSetup.h"
+#include "SimFolders.h"
 #include "persistence/GameStateHash.h"
-#include "platform/DataFolder.h"
 #include "platform/WallClock.h"
 
 namespace {
@@ -55,6 +55,9 @@ bool ParseReplayHeader(const std::string& a_Line, RunChoice& a_Choice) {
 
 struct ReplayOptions {
     std::string m_File;
+    SimFolders m_Folders;
+    // The day to replay on when the header names none.
+    std::string m_Date;
     bool m_ShowState = false;
 };
 
@@ -63,17 +66,17 @@ void RunReplay(const ReplayOptions& a_Options) {
     std::ifstream recording(file);
     std::string header;
     RunChoice choice;
+    choice.m_Date = a_Options.m_Date;
     if (!recording || !std::getline(recording, header) || !ParseReplayHeader(header, choice)) {
         std::fprintf(stderr, "%s is not a recording: its first line must be \"%s\"\n", file.c_str(),
                      PlaySession::FormatReplayHeader(RunChoice{}).c_str());
         throw CLI::RuntimeError(kReplayUnreadableExitCode);
     }
-    // As `sim play` ran it: its own data folder, the source tree's content.
-    const platform::ScopedDataFolder dataFolder;
-    LoadSimContent(GetDefaultContentFolder());
+    const SimDataFolder dataFolder(a_Options.m_Folders);
+    LoadSimContent(a_Options.m_Folders.GetContentFolder());
     PlaySession session(choice);
     int applied = 0;
-    for (std::string line; !session.IsOver() && std::getline(recording, line);) {
+    for (std::string line; !session.HasLeftRun() && std::getline(recording, line);) {
         applied += session.Apply(line).empty() ? 0 : 1;
     }
     std::printf("replayed %d action(s) of %s\n", applied, header.substr(2).c_str());
@@ -94,6 +97,11 @@ void AddReplayCommand(CLI::App& a_App) {
         "replay", "Play a recording of `sim play --record` again and print its state hash.");
     auto options = std::make_shared<ReplayOptions>();
     command->add_option("file", options->m_File, "The recording")->required();
+    AddContentOption(*command, options->m_Folders);
+    AddDataOption(*command, options->m_Folders);
+    AddDateOption(*command, options->m_Date,
+                  "The UTC day to replay on, YYYY-MM-DD (default: today); a daily recording "
+                  "plays on the day its header names");
     command->add_flag("--state", options->m_ShowState,
                       "Print the text the state hash is taken over, to compare two runs");
     command->callback([options]() { RunReplay(*options); });

@@ -10,6 +10,7 @@
 
 #include "Commands.h"
 #include "RunSetup.h"
+#include "SimFolders.h"
 #include "content/ContentManager.h"
 #include "core/GameFlowManager.h"
 #include "core/GameManager.h"
@@ -18,7 +19,6 @@
 #include "generation/GenerationManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/Clock.h"
-#include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "presentation/GameViewController.h"
@@ -28,6 +28,7 @@ namespace {
 
 struct RunOptions {
     RunChoice m_Choice;
+    SimFolders m_Folders;
     int m_Turns = 5;
 };
 
@@ -61,9 +62,8 @@ private:
 };
 
 void RunTurns(const RunOptions& a_Options) {
-    // The player's own files are never touched: the run keeps its files in a folder of its own.
-    const platform::ScopedDataFolder dataFolder;
-    LoadSimContent(GetDefaultContentFolder());
+    const SimDataFolder dataFolder(a_Options.m_Folders);
+    LoadSimContent(a_Options.m_Folders.GetContentFolder());
     platform::Log::SetDebugEnabled(true);
     platform::Log::SetSink([](platform::Log::Level a_Level, std::string_view a_Line) {
         if (a_Line.find("(TurnLoop)") != std::string_view::npos) {
@@ -72,6 +72,7 @@ void RunTurns(const RunOptions& a_Options) {
             std::fprintf(stderr, "%.*s\n", static_cast<int>(a_Line.size()), a_Line.data());
         }
     });
+    SetSimDate(a_Options.m_Choice.m_Date);
     GameFlowManager::Instance().OnCreated();
     ChooseRun(a_Options.m_Choice);
     ResourcePrinter printer;
@@ -113,6 +114,8 @@ void AddRunCommand(CLI::App& a_App) {
         "run", "Play turns headless without placements; print every state and resource change.");
     auto options = std::make_shared<RunOptions>();
     AddRunChoiceOptions(*command, options->m_Choice);
+    AddContentOption(*command, options->m_Folders);
+    AddDataOption(*command, options->m_Folders);
     command->add_option("--turns", options->m_Turns, "Turns to play")
         ->check(CLI::Range(1, 99))
         ->capture_default_str();

@@ -61,16 +61,25 @@ void AddRunChoiceOptions(CLI::App& a_Command, RunChoice& a_Choice) {
     a_Command.add_option("--campaign", a_Choice.m_Campaign, "Campaign type")->capture_default_str();
     a_Command.add_option("--seed", a_Choice.m_Seed, "Run seed (Daily uses the day's seed)")
         ->capture_default_str();
-    a_Command
-        .add_option("--date", a_Choice.m_Date,
-                    "The UTC day to play on, YYYY-MM-DD (default: today); Daily plays its island")
-        ->check([](const std::string& a_Text) {
-            return platform::WallClock::ParseDate(a_Text)
-                       ? std::string()
-                       : "\"" + a_Text +
-                             "\" is not a date: expected an existing day written as "
-                             "YYYY-MM-DD, e.g. 2025-03-14";
-        });
+    AddDateOption(a_Command, a_Choice.m_Date,
+                  "The UTC day to play on, YYYY-MM-DD (default: today); Daily plays its island");
+}
+
+void AddDateOption(CLI::App& a_Command, std::string& a_Date, const std::string& a_Help) {
+    a_Command.add_option("--date", a_Date, a_Help)->check([](const std::string& a_Text) {
+        return platform::WallClock::ParseDate(a_Text)
+                   ? std::string()
+                   : "\"" + a_Text +
+                         "\" is not a date: expected an existing day written as YYYY-MM-DD, "
+                         "e.g. 2025-03-14";
+    });
+}
+
+void SetSimDate(const std::string& a_Date) {
+    if (!a_Date.empty()) {
+        platform::WallClock::SetFixed(
+            platform::WallClock::NoonOf(*platform::WallClock::ParseDate(a_Date)));
+    }
 }
 
 void ChooseRun(const RunChoice& a_Choice) {
@@ -95,10 +104,7 @@ void ChooseRun(const RunChoice& a_Choice) {
     Guild::Type guild = *guildType;
     Campaign::Type campaign = *campaignType;
 
-    if (!a_Choice.m_Date.empty()) {
-        platform::WallClock::SetFixed(
-            platform::WallClock::NoonOf(*platform::WallClock::ParseDate(a_Choice.m_Date)));
-    }
+    SetSimDate(a_Choice.m_Date);
     ContentManager& content = ContentManager::Instance();
     GameFlowManager& flow = GameFlowManager::Instance();
     flow.SetGameMode(mode, lanes);

@@ -37,5 +37,9 @@ struct RunChoice {
 };
 
 void AddRunChoiceOptions(CLI::App& a_Command, RunChoice& a_Choice);
+// --date, refusing anything but an existing day written YYYY-MM-DD.
+void AddDateOption(CLI::App& a_Command, std::string& a_Date, const std::string& a_Help);
+// Today stands still at noon UTC of a_Date; an empty date leaves the clock alone.
+void SetSimDate(const std::string& a_Date);
 // Sets the game flow up for the run as the menus would; refuses an unknown name.
 void ChooseRun(const RunChoice& a_Choice);

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     AddWaveCommand(app);
     AddBotCommand(app);
     AddReplayCommand(app);
+    AddProgressCommand(app);
     CLI11_PARSE(app, argc, argv);
     return 0;
 }

@@ -1,0 +1,111 @@
+#include "RunEndText.h"
+
+#include "platform/Localisation.h"
+#include "presentation/GameViewController.h"
+#include "presentation/RichText.h"
+
+namespace {
+
+const char* KindName(ExpansionUnlockable::Type a_Kind) {
+    switch (a_Kind) {
+        case ExpansionUnlockable::Type::TileGroup:
+            return "tile group";
+        case ExpansionUnlockable::Type::Encounter:
+            return "encounter";
+        case ExpansionUnlockable::Type::BonusReward:
+            return "bonus reward";
+        case ExpansionUnlockable::Type::Relic:
+            return "relic";
+    }
+    return "item";
+}
+
+const char* EndStateName(GameEndState a_State) {
+    switch (a_State) {
+        case GameEndState::Victory:
+            return "victory";
+        case GameEndState::Defeat:
+            return "defeat";
+        case GameEndState::Abandon:
+            return "abandoned";
+    }
+    return "ended";
+}
+
+// The report names rewards and relics by their string keys, tile groups and encounters by name.
+std::string DisplayName(const UnlockedItem& a_Item) {
+    const bool isKey = a_Item.m_Kind == ExpansionUnlockable::Type::BonusReward ||
+                       a_Item.m_Kind == ExpansionUnlockable::Type::Relic;
+    return RichText::ToPlainText(
+        isKey ? platform::Localisation::Get().GetString("Other", a_Item.m_Name) : a_Item.m_Name);
+}
+
+}  // namespace
+
+namespace RunEndText {
+
+std::string DescribeUnlocks(const std::vector<UnlockedItem>& a_Items) {
+    std::string text;
+    for (const UnlockedItem& item : a_Items) {
+        text += (text.empty() ? "" : ", ") + DisplayName(item) + " (" + KindName(item.m_Kind) +
+                " at level " + std::to_string(item.m_Level) + ")";
+    }
+    return text;
+}
+
+std::vector<std::string> Describe(const RunEndReport& a_Report) {
+    using Mode = DescriptionGameMode::Type;
+    // The report's defeat line says the same again, around an icon.
+    std::string outcome = std::string("run over: ") + EndStateName(a_Report.m_EndState) + ", " +
+                          std::to_string(a_Report.m_Wave);
+    if (a_Report.m_NumWaves > 0) {
+        outcome += " of " + std::to_string(a_Report.m_NumWaves);
+    }
+    std::vector<std::string> lines{outcome + " waves completed, score " +
+                                   std::to_string(a_Report.m_Score)};
+    switch (a_Report.m_GameMode) {
+        case Mode::Campaign:
+            lines.push_back("unlocked: " + (a_Report.m_NewlyUnlocked.empty()
+                                                ? std::string("nothing new")
+                                                : DescribeUnlocks(a_Report.m_NewlyUnlocked)));
+            break;
+        case Mode::Gauntlet:
+            lines.push_back(!a_Report.m_ChallengeLevelRaised ? "gauntlet: the level stays"
+                            : a_Report.m_ShowGauntletUnlocks
+                                ? "gauntlet: level raised, more challenges wait beyond it"
+                                : "gauntlet: level raised, the last one");
+            break;
+        case Mode::Endless:
+        case Mode::EndlessSingleLane:
+            lines.push_back(a_Report.m_NewEndlessLevel
+                                ? "endless: a new best for the guild, wave " +
+                                      std::to_string(a_Report.m_Wave)
+                                : std::string("endless: no new best"));
+            break;
+        case Mode::Daily:
+            lines.push_back(a_Report.m_DailyRecorded
+                                ? "daily: score " + std::to_string(a_Report.m_Score) +
+                                      " recorded for today"
+                                : std::string("daily: not recorded, the island is not today's"));
+            break;
+    }
+    if (a_Report.m_LegacyBonusEarned) {
+        lines.push_back("legacy bonus earned: the next run starts with the legacy tower");
+    }
+    return lines;
+}
+
+std::string DescribeEndScreen(const GameViewController& a_Screen) {
+    const GameViewDisplay& display = a_Screen.m_Display;
+    if (display.m_NextUnlocksButton) {
+        return "end screen: unlocked " + DescribeUnlocks(a_Screen.m_RunEnd.GetPageItems()) +
+               "; next goes on";
+    }
+    return display.m_ContinueButton ? "end screen: continue or again" : "end screen";
+}
+
+const char* GetActionList() {
+    return "next, continue, again";
+}
+
+}  // namespace RunEndText

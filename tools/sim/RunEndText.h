@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/RunEndRecord.h"
+
+class GameViewController;
+
+// The end of a run in plain words, as the headless front ends print it.
+namespace RunEndText {
+
+// The outcome and score, then what the mode recorded, one line each.
+std::vector<std::string> Describe(const RunEndReport& a_Report);
+// "Twin Bowmen (tile group at level 5), ..."; empty for none.
+std::string DescribeUnlocks(const std::vector<UnlockedItem>& a_Items);
+// What the end display offers now: the page of unlocks shown, or where the player can go.
+std::string DescribeEndScreen(const GameViewController& a_Screen);
+// The actions the end display answers.
+const char* GetActionList();
+
+}  // namespace RunEndText

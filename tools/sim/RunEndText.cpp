@@ -1,6 +1,5 @@
 #include "RunEndText.h"
 
-#include "platform/Localisation.h"
 #include "presentation/GameViewController.h"
 #include "presentation/RichText.h"
 
@@ -32,12 +31,9 @@ const char* EndStateName(GameEndState a_State) {
     return "ended";
 }
 
-// The report names rewards and relics by their string keys, tile groups and encounters by name.
+// The report's names are the player's texts already.
 std::string DisplayName(const UnlockedItem& a_Item) {
-    const bool isKey = a_Item.m_Kind == ExpansionUnlockable::Type::BonusReward ||
-                       a_Item.m_Kind == ExpansionUnlockable::Type::Relic;
-    return RichText::ToPlainText(
-        isKey ? platform::Localisation::Get().GetString("Other", a_Item.m_Name) : a_Item.m_Name);
+    return RichText::ToPlainText(a_Item.m_Name);
 }
 
 }  // namespace

@@ -13,8 +13,7 @@
 
 #include "content/ContentCheckHelpers.h"
 #include "content/ContentFieldRules.h"
-#include "platform/DataFolder.h"
-#include "platform/FileSystem.h"
+#include "content/ContentFile.h"
 #include "platform/Localisation.h"
 
 namespace {
@@ -29,7 +28,7 @@ using KeySet = std::set<std::string, std::less<>>;
 // The keys of each English table that could be read; a table left out is reported already.
 using EnglishKeys = std::map<std::string, KeySet, std::less<>>;
 
-std::string Shown(std::string_view a_Language, std::string_view a_File = {}) {
+std::string ShownPath(std::string_view a_Language, std::string_view a_File = {}) {
     std::string path = std::string(kStringsFolder) + "/" + std::string(a_Language);
     return a_File.empty() ? path : path + "/" + std::string(a_File);
 }
@@ -88,28 +87,22 @@ void CheckEntry(const std::string& a_File, const std::string& a_Key, const platf
 
 // The keys of one table, or none when the file cannot be read as a table. A damaged entry keeps
 // its key: it is reported here, not again as a missing text.
-std::optional<KeySet> ReadTable(const std::filesystem::path& a_Path, const std::string& a_File,
+std::optional<KeySet> ReadTable(const std::string& a_ContentFolder, const std::string& a_File,
                                 ContentErrors& a_Errors) {
-    const std::optional<std::string> text = platform::FileSystem::ReadFile(a_Path.string());
-    if (!text) {
-        a_Errors.push_back({a_File, {}, {}, "the table is missing or cannot be read"});
+    const std::optional<platform::Json> json = ReadContentFile(a_ContentFolder, a_File, a_Errors);
+    if (!json) {
         return std::nullopt;
     }
-    platform::Json json;
-    if (const platform::JsonResult result = platform::ParseJson(*text, json); !result) {
-        a_Errors.push_back({a_File, {}, {}, result.m_Error});
-        return std::nullopt;
-    }
-    if (!json.is_object()) {
+    if (!json->is_object()) {
         a_Errors.push_back({a_File,
                             {},
                             {},
                             std::string("expected an object of keys and texts, found ") +
-                                platform::DescribeJsonKind(json)});
+                                platform::DescribeJsonKind(*json)});
         return std::nullopt;
     }
     KeySet keys;
-    for (const auto& [key, value] : json.items()) {
+    for (const auto& [key, value] : json->items()) {
         CheckEntry(a_File, key, value, a_Errors);
         keys.insert(key);
     }
@@ -118,10 +111,11 @@ std::optional<KeySet> ReadTable(const std::filesystem::path& a_Path, const std::
 
 // Reads every table file of one language; English must have all of them, as every other
 // language falls back to it.
-void CheckLanguage(const std::filesystem::path& a_Folder, const std::string& a_Language,
+void CheckLanguage(const std::string& a_ContentFolder, const std::string& a_Language,
                    EnglishKeys& a_English, ContentErrors& a_Errors) {
     const bool english = a_Language == Localisation::kEnglish;
-    const std::vector<std::string> files = ListFolder(a_Folder, false);
+    const std::vector<std::string> files =
+        ListFolder(std::filesystem::path(a_ContentFolder) / ShownPath(a_Language), false);
     std::set<std::string, std::less<>> found;
     for (const std::string& file : files) {
         if (!file.ends_with(kTableExtension)) {
@@ -133,21 +127,22 @@ void CheckLanguage(const std::filesystem::path& a_Folder, const std::string& a_L
             for (std::string_view name : Localisation::kTables) {
                 tables += (tables.empty() ? "" : ", ") + std::string(name);
             }
-            a_Errors.push_back({Shown(a_Language, file),
+            a_Errors.push_back({ShownPath(a_Language, file),
                                 {},
                                 {},
                                 "not one of the string tables (" + tables + "), so never read"});
             continue;
         }
         found.insert(table);
-        std::optional<KeySet> keys = ReadTable(a_Folder / file, Shown(a_Language, file), a_Errors);
+        std::optional<KeySet> keys =
+            ReadTable(a_ContentFolder, ShownPath(a_Language, file), a_Errors);
         if (english && keys) {
             a_English[table] = std::move(*keys);
         }
     }
     for (std::string_view table : Localisation::kTables) {
         if (english && !found.contains(table)) {
-            a_Errors.push_back({Shown(a_Language, TableFile(table)),
+            a_Errors.push_back({ShownPath(a_Language, TableFile(table)),
                                 {},
                                 {},
                                 "the table is missing, so its texts would show their keys"});
@@ -159,7 +154,7 @@ void CheckLanguage(const std::filesystem::path& a_Folder, const std::string& a_L
 std::string FoundElsewhere(const std::string& a_Key, const EnglishKeys& a_English) {
     for (const auto& [table, keys] : a_English) {
         if (keys.contains(a_Key)) {
-            return "; it is in " + Shown(Localisation::kEnglish, TableFile(table)) +
+            return "; it is in " + ShownPath(Localisation::kEnglish, TableFile(table)) +
                    ", which these texts are not read from";
         }
     }
@@ -192,7 +187,7 @@ void CheckKeys(const ContentFamily<T>& a_Family, std::string_view a_Table,
             }
             a_Errors.push_back({a_Family.GetFile(), entry, field.m_Name,
                                 "no English text has the key \"" + key +
-                                    "\": " + Shown(Localisation::kEnglish, TableFile(a_Table)) +
+                                    "\": " + ShownPath(Localisation::kEnglish, TableFile(a_Table)) +
                                     " lacks it" + FoundElsewhere(key, a_English)});
         }
     }
@@ -239,18 +234,17 @@ void CheckContentKeys(const ContentCatalogue& a_All, const EnglishKeys& a_Englis
 }  // namespace
 
 void CheckStringTables(const ContentCatalogue& a_Catalogue, ContentErrors& a_Errors) {
-    const std::filesystem::path folder =
-        (std::filesystem::path(a_Catalogue.m_Folder) / kStringsFolder).lexically_normal();
     EnglishKeys english;
-    const std::vector<std::string> languages = ListFolder(folder, true);
+    const std::vector<std::string> languages =
+        ListFolder(std::filesystem::path(a_Catalogue.m_Folder) / kStringsFolder, true);
     if (std::find(languages.begin(), languages.end(), Localisation::kEnglish) == languages.end()) {
-        a_Errors.push_back({Shown(Localisation::kEnglish),
+        a_Errors.push_back({ShownPath(Localisation::kEnglish),
                             {},
                             {},
                             "no English string tables, so every text would show its key"});
     }
     for (const std::string& language : languages) {
-        CheckLanguage(folder / language, language, english, a_Errors);
+        CheckLanguage(a_Catalogue.m_Folder, language, english, a_Errors);
     }
     CheckContentKeys(a_Catalogue, english, a_Errors);
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -9,37 +8,9 @@
 
 namespace {
 
-// One value just past what the game can play, set at a_Pointer in a_File of the fixture; the one
-// error must name the entry, the field and the allowed range.
-struct OutOfBounds {
-    const char* m_File;
-    const char* m_Pointer;
-    platform::Json m_Value;
-    const char* m_Entry;
-    const char* m_Field;
-    const char* m_Problem;
-};
-
-void ExpectEachRefusedWhereItIs(std::span<const OutOfBounds> a_Cases) {
-    std::vector<std::string> names;
-    for (const OutOfBounds& bound : a_Cases) {
-        names.push_back(std::string(bound.m_File) + bound.m_Pointer + " = " + bound.m_Value.dump());
-    }
-    std::vector<BrokenContent> cases;
-    for (std::size_t i = 0; i < a_Cases.size(); ++i) {
-        const OutOfBounds& bound = a_Cases[i];
-        cases.push_back(
-            {names[i].c_str(),
-             [&bound](ContentFixture& a_Content) {
-                 a_Content[bound.m_File][platform::Json::json_pointer(bound.m_Pointer)] =
-                     bound.m_Value;
-             },
-             bound.m_File, bound.m_Entry, bound.m_Field, bound.m_Problem});
-    }
-    ExpectEachReportedWhereItIs(cases);
-}
-
-const OutOfBounds kBoardBounds[] = {
+// Each value just past what the game can play; its one error must name the entry, the field and
+// the allowed range.
+const BadValue kBoardBounds[] = {
     // Rarities.
     {"rarities.json", "/0/m_Cost", 1000001, "\"Common\"", "m_Cost",
      "value 1000001 is above the maximum 1000000 (allowed: 0 to 1000000)"},
@@ -218,10 +189,10 @@ const OutOfBounds kBoardBounds[] = {
 };
 
 TEST(ContentBoundsTest, EachBoardValueTheGameCannotPlayIsRefusedWhereItIs) {
-    ExpectEachRefusedWhereItIs(kBoardBounds);
+    ExpectEachReportedWhereItIs(kBoardBounds);
 }
 
-const OutOfBounds kCombatBounds[] = {
+const BadValue kCombatBounds[] = {
     // Enemies.
     {"enemies.json", "/0/m_BaseWalkSpeed", 0, "\"Crab\"", "m_BaseWalkSpeed",
      "value 0 is below the minimum 0.001 (allowed: 0.001 to 1000)"},
@@ -293,7 +264,7 @@ const OutOfBounds kCombatBounds[] = {
 };
 
 TEST(ContentBoundsTest, EachCombatValueTheGameCannotPlayIsRefusedWhereItIs) {
-    ExpectEachRefusedWhereItIs(kCombatBounds);
+    ExpectEachReportedWhereItIs(kCombatBounds);
 }
 
 // A budget sheet's line past the cap, and one near the int limit that once had a wave allocate

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "content/StringTableChecks.h"
 #include "platform/DataFolder.h"
@@ -171,4 +173,22 @@ void ExpectEachReportedWhereItIs(std::span<const BrokenContent> a_Cases) {
         EXPECT_NE(errors[0].m_Problem.find(broken.m_Problem), std::string::npos)
             << errors[0].m_Problem;
     }
+}
+
+void ExpectEachReportedWhereItIs(std::span<const BadValue> a_Cases) {
+    std::vector<std::string> names;
+    for (const BadValue& bad : a_Cases) {
+        names.push_back(std::string(bad.m_File) + bad.m_Pointer + " = " + bad.m_Value.dump());
+    }
+    std::vector<BrokenContent> cases;
+    for (std::size_t i = 0; i < a_Cases.size(); ++i) {
+        const BadValue& bad = a_Cases[i];
+        cases.push_back({names[i].c_str(),
+                         [&bad](ContentFixture& a_Content) {
+                             a_Content[bad.m_File][platform::Json::json_pointer(bad.m_Pointer)] =
+                                 bad.m_Value;
+                         },
+                         bad.m_File, bad.m_Entry, bad.m_Field, bad.m_Problem});
+    }
+    ExpectEachReportedWhereItIs(std::span<const BrokenContent>(cases));
 }

@@ -53,3 +53,16 @@ struct BrokenContent {
 
 // Breaks a fresh fixture once per case and checks the single error it gives.
 void ExpectEachReportedWhereItIs(std::span<const BrokenContent> a_Cases);
+
+// One value set at a JSON pointer into a file of the fixture ("/0/m_Tiles/1/m_Offset"), and
+// where its one error must point.
+struct BadValue {
+    const char* m_File;
+    const char* m_Pointer;
+    platform::Json m_Value;
+    const char* m_Entry;
+    const char* m_Field;
+    const char* m_Problem;
+};
+
+void ExpectEachReportedWhereItIs(std::span<const BadValue> a_Cases);

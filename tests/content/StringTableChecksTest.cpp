@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "ContentFixture.h"
 #include "content/ContentCatalogue.h"
@@ -70,63 +69,54 @@ TEST(StringTableChecksTest, EachBrokenTableOrKeyIsReportedWhereItIs) {
 }
 
 // Every family that names texts, each looked up in the table the game reads it from.
-struct NamedKey {
-    const char* m_File;
-    const char* m_Pointer;
-    const char* m_Entry;
-    const char* m_Field;
-    const char* m_Table;
-};
-
-const NamedKey kNamedKeys[] = {
-    {"campaigns.json", "/0/m_LocalizedName", "\"Home\"", "m_LocalizedName", "Campaigns"},
-    {"campaigns.json", "/0/m_LocalizedDescritption", "\"Home\"", "m_LocalizedDescritption",
-     "Campaigns"},
-    {"guilds.json", "/0/m_LocalizedDescription", "\"Founders\"", "m_LocalizedDescription",
-     "Campaigns"},
-    {"encounters.json", "/0/m_LocalizedName", "\"Crate\"", "m_LocalizedName", "Encounters"},
-    {"challenges.json", "/1/m_LocalizedDescription", "\"Fog\"", "m_LocalizedDescription",
-     "Challenges"},
-    {"game-modes.json", "/2/m_LocalizedName", "\"Daily\"", "m_LocalizedName", "UI"},
-    {"game-modes-endless.json", "/1/m_LocalizedDescription", "\"Endless Single\"",
-     "m_LocalizedDescription", "UI"},
-    {"tiles.json", "/3/m_LocalizedDescription", "\"Flag\"", "m_LocalizedDescription", "Other"},
-    {"rewards.json", "/0/m_LocalizedName", "\"Purse\"", "m_LocalizedName", "Other"},
-    {"relics.json", "/0/m_LocalizedDescription", "\"Bell\"", "m_LocalizedDescription", "Other"},
-    {"artifacts.json", "/0/m_LocalizedName", "\"Ring\"", "m_LocalizedName", "Other"},
-    {"slots.json", "/0/m_LocalizedName", "\"High\"", "m_LocalizedName", "Other"},
-    {"enemies.json", "/0/m_LocalizedName", "\"Crab\"", "m_LocalizedName", "Other"},
+const BadValue kMissingKeys[] = {
+    {"campaigns.json", "/0/m_LocalizedName", "Missing_Key", "\"Home\"", "m_LocalizedName",
+     "no English text has the key \"Missing_Key\": ../strings/en/Campaigns.json lacks it"},
+    {"campaigns.json", "/0/m_LocalizedDescritption", "Missing_Key", "\"Home\"",
+     "m_LocalizedDescritption", "../strings/en/Campaigns.json lacks it"},
+    {"guilds.json", "/0/m_LocalizedDescription", "Missing_Key", "\"Founders\"",
+     "m_LocalizedDescription", "../strings/en/Campaigns.json lacks it"},
+    {"encounters.json", "/0/m_LocalizedName", "Missing_Key", "\"Crate\"", "m_LocalizedName",
+     "../strings/en/Encounters.json lacks it"},
+    {"challenges.json", "/1/m_LocalizedDescription", "Missing_Key", "\"Fog\"",
+     "m_LocalizedDescription", "../strings/en/Challenges.json lacks it"},
+    {"achievements.json", "/0",
+     platform::Json({{"name", "Spear"},
+                     {"m_Class", "AchievementGameComplete"},
+                     {"m_Type", "Spearhead"},
+                     {"m_LocalizedName", "Missing_Key"}}),
+     "\"Spear\"", "m_LocalizedName", "../strings/en/Achievements.json lacks it"},
+    {"game-modes.json", "/2/m_LocalizedName", "Missing_Key", "\"Daily\"", "m_LocalizedName",
+     "../strings/en/UI.json lacks it"},
+    {"game-modes-endless.json", "/1/m_LocalizedDescription", "Missing_Key", "\"Endless Single\"",
+     "m_LocalizedDescription", "../strings/en/UI.json lacks it"},
+    {"tiles.json", "/3/m_LocalizedDescription", "Missing_Key", "\"Flag\"", "m_LocalizedDescription",
+     "../strings/en/Other.json lacks it"},
+    {"rewards.json", "/0/m_LocalizedName", "Missing_Key", "\"Purse\"", "m_LocalizedName",
+     "../strings/en/Other.json lacks it"},
+    {"relics.json", "/0/m_LocalizedDescription", "Missing_Key", "\"Bell\"",
+     "m_LocalizedDescription", "../strings/en/Other.json lacks it"},
+    {"artifacts.json", "/0/m_LocalizedName", "Missing_Key", "\"Ring\"", "m_LocalizedName",
+     "../strings/en/Other.json lacks it"},
+    {"slots.json", "/0/m_LocalizedName", "Missing_Key", "\"High\"", "m_LocalizedName",
+     "../strings/en/Other.json lacks it"},
+    {"pickups.json", "/0",
+     platform::Json(
+         {{"name", "Gold"}, {"m_Class", "PickupCurrency"}, {"m_LocalizedName", "Missing_Key"}}),
+     "\"Gold\"", "m_LocalizedName", "../strings/en/Other.json lacks it"},
+    {"enemies.json", "/0/m_LocalizedName", "Missing_Key", "\"Crab\"", "m_LocalizedName",
+     "../strings/en/Other.json lacks it"},
+    // Abilities name theirs in fields of their own.
+    {"abilities.json", "/0",
+     platform::Json({{"name", "Reroll"},
+                     {"m_Class", "AbilityReroll"},
+                     {"m_ManaCost", 2},
+                     {"m_Title", "Missing_Key"}}),
+     "\"Reroll\"", "m_Title", "../strings/en/Other.json lacks it"},
 };
 
 TEST(StringTableChecksTest, EachFamilysKeysAreLookedUpInItsOwnTable) {
-    std::vector<std::string> names;
-    std::vector<std::string> problems;
-    for (const NamedKey& key : kNamedKeys) {
-        names.push_back(std::string(key.m_File) + key.m_Pointer);
-        problems.push_back("no English text has the key \"Missing_Key\": ../strings/en/" +
-                           std::string(key.m_Table) + ".json lacks it");
-    }
-    std::vector<BrokenContent> cases;
-    for (std::size_t i = 0; i < std::size(kNamedKeys); ++i) {
-        const NamedKey& key = kNamedKeys[i];
-        cases.push_back({names[i].c_str(),
-                         [&key](ContentFixture& a_Content) {
-                             a_Content[key.m_File][platform::Json::json_pointer(key.m_Pointer)] =
-                                 "Missing_Key";
-                         },
-                         key.m_File, key.m_Entry, key.m_Field, problems[i].c_str()});
-    }
-    // Abilities name theirs in fields of their own.
-    cases.push_back({"an ability's title",
-                     [](ContentFixture& a_Content) {
-                         a_Content["abilities.json"].push_back({{"name", "Reroll"},
-                                                                {"m_Class", "AbilityReroll"},
-                                                                {"m_ManaCost", 2},
-                                                                {"m_Title", "Missing_Key"}});
-                     },
-                     "abilities.json", "\"Reroll\"", "m_Title",
-                     "no English text has the key \"Missing_Key\": ../strings/en/Other.json"});
-    ExpectEachReportedWhereItIs(cases);
+    ExpectEachReportedWhereItIs(kMissingKeys);
 }
 
 // A translation may leave tables and keys out: they read in English.

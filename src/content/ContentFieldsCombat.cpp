@@ -163,15 +163,16 @@ void ReadFields(EntryReader& a_Reader, DescriptionWaves& a_Waves, const ContentC
         a_Reader.Error("m_LinkedAsset", sheet + " line " + std::to_string(problem.m_Line) + ": " +
                                             problem.m_Problem);
     }
+    const FieldRule allowed = FieldRule{}.AtLeast(0).AtMost(kMaxSheetBudget);
     const std::vector<int>& budget = a_Waves.m_WaveBudget;
     for (std::size_t age = 0; age < budget.size(); ++age) {
         if (budget[age] > kMaxSheetBudget) {
             // Entry k stands on line k + 2: the header is line 1.
-            a_Reader.Error("m_LinkedAsset",
-                           sheet + " line " + std::to_string(age + 2) + ": budget " +
-                               std::to_string(budget[age]) + " is above the maximum " +
-                               std::to_string(kMaxSheetBudget) + " (allowed: 0 to " +
-                               std::to_string(kMaxSheetBudget) + ")");
+            a_Reader.Error("m_LinkedAsset", sheet + " line " + std::to_string(age + 2) +
+                                                ": budget " + std::to_string(budget[age]) +
+                                                " is above the maximum " +
+                                                std::to_string(kMaxSheetBudget) +
+                                                " (allowed: " + allowed.DescribeRange() + ")");
         }
     }
     if (a_Waves.m_WaveBudget.empty()) {

@@ -8,8 +8,7 @@
 #include "content/ContentCheckHelpers.h"
 #include "content/ContentChecks.h"
 #include "content/ContentFields.h"
-#include "platform/DataFolder.h"
-#include "platform/FileSystem.h"
+#include "content/ContentFile.h"
 
 namespace {
 
@@ -18,22 +17,6 @@ struct ParsedFile {
     platform::Json m_Json;
     bool m_IsOk = false;
 };
-
-std::optional<platform::Json> ReadContentFile(const std::string& a_Folder,
-                                              const std::string& a_File, ContentErrors& a_Errors) {
-    const std::string path = platform::DataFolder::Join(a_Folder, a_File);
-    const std::optional<std::string> text = platform::FileSystem::ReadFile(path);
-    if (!text) {
-        a_Errors.push_back({a_File, {}, {}, "the file is missing or cannot be read"});
-        return std::nullopt;
-    }
-    platform::Json json;
-    if (const platform::JsonResult result = platform::ParseJson(*text, json); !result) {
-        a_Errors.push_back({a_File, {}, {}, result.m_Error});
-        return std::nullopt;
-    }
-    return json;
-}
 
 std::string LabelOf(const std::string& a_Name, std::size_t a_Index) {
     return a_Name.empty() ? "[" + std::to_string(a_Index) + "]" : Quoted(a_Name);

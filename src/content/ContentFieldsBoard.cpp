@@ -18,6 +18,15 @@ void Shape(EntryReader& a_Reader, std::string_view a_Name, ShapeTexture& a_Shape
     if (rows.empty()) {
         return;
     }
+    // The picture is centred on the island's origin, so each side reaches half its size.
+    constexpr std::size_t kMaxSide = 2 * kMaxCellReach + 1;
+    if (rows.size() > kMaxSide || rows.front().size() > kMaxSide) {
+        a_Reader.Error(a_Name,
+                       std::to_string(rows.front().size()) + " by " + std::to_string(rows.size()) +
+                           " pixels is larger than an island (allowed: up to " +
+                           std::to_string(kMaxSide) + " by " + std::to_string(kMaxSide) + ")");
+        return;
+    }
     ShapeTexture shape;
     shape.m_Width = static_cast<int>(rows.front().size());
     shape.m_Height = static_cast<int>(rows.size());
@@ -46,7 +55,7 @@ void Shape(EntryReader& a_Reader, std::string_view a_Name, ShapeTexture& a_Shape
 
 void ReadStack(EntryReader& a_Reader, ResourceStack& a_Stack) {
     a_Reader.Field("m_Resource", a_Stack.m_Resource, kRequired);
-    a_Reader.Field("m_Amount", a_Stack.m_Amount, kRequired);
+    a_Reader.Field("m_Amount", a_Stack.m_Amount, kRequired.Within(kChange));
 }
 
 void Stacks(EntryReader& a_Reader, std::string_view a_Name, std::vector<ResourceStack>& a_Stacks) {
@@ -55,12 +64,16 @@ void Stacks(EntryReader& a_Reader, std::string_view a_Name, std::vector<Resource
 
 void ReadTribeBuff(EntryReader& a_Reader, TribeBuff& a_Buff) {
     a_Reader.Field("m_Tribe", a_Buff.m_Tribe, kRequired);
-    a_Reader.Field("m_Damage", a_Buff.m_Damage);
-    a_Reader.Field("m_AttackSpeedIncrease", a_Buff.m_AttackSpeedIncrease);
+    a_Reader.Field("m_Damage", a_Buff.m_Damage, kAmount);
+    a_Reader.Field("m_AttackSpeedIncrease", a_Buff.m_AttackSpeedIncrease, kFactor);
 }
 
-// The part of the run stats a stat-buff reward can carry: switches and additions.
+// The part of the run stats a stat-buff reward can carry: switches and additions, each within
+// what the start value itself may be, either way.
 void ReadStatsBuff(EntryReader& a_Reader, Stats& a_Stats) {
+    const FieldRule count = FieldRule{}.AtLeast(-kMaxCount).AtMost(kMaxCount);
+    const FieldRule chance = FieldRule{}.AtLeast(-1).AtMost(1);
+    const FieldRule seconds = FieldRule{}.AtLeast(-kMaxSeconds).AtMost(kMaxSeconds);
     a_Reader.Field("m_CannonTowerSplashDamage", a_Stats.m_CannonTowerSplashDamage);
     a_Reader.Field("m_QuarryDestroyDiagonal", a_Stats.m_QuarryDestroyDiagonal);
     a_Reader.Field("m_CanPlaceWaterOutside", a_Stats.m_CanPlaceWaterOutside);
@@ -69,32 +82,32 @@ void ReadStatsBuff(EntryReader& a_Reader, Stats& a_Stats) {
     a_Reader.Field("m_OrnateTowersIncludeDiagonals", a_Stats.m_OrnateTowersIncludeDiagonals);
     a_Reader.Field("m_PetalTowersAlwaysOpen", a_Stats.m_PetalTowersAlwaysOpen);
     a_Reader.Field("m_TrapsPlaceDiagonally", a_Stats.m_TrapsPlaceDiagonally);
-    a_Reader.Field("m_NumScaffoldTowersForFusion", a_Stats.m_NumScaffoldTowersForFusion);
-    a_Reader.Field("m_CoinDropChance", a_Stats.m_CoinDropChance);
-    a_Reader.Field("m_EventTimerMax", a_Stats.m_EventTimerMax);
-    a_Reader.Field("m_EventTimerMin", a_Stats.m_EventTimerMin);
-    a_Reader.Field("m_NumStockpileRewards", a_Stats.m_NumStockpileRewards);
-    a_Reader.Field("m_NumCoinsHousePerWaterTile", a_Stats.m_NumCoinsHousePerWaterTile);
-    a_Reader.Field("m_NumCoinsPerDrop", a_Stats.m_NumCoinsPerDrop);
-    a_Reader.Field("m_NextTileCost", a_Stats.m_NextTileCost);
-    a_Reader.Field("m_SpikeTrapDamage", a_Stats.m_SpikeTrapDamage);
-    a_Reader.Field("m_SpikeTrapDownTime", a_Stats.m_SpikeTrapDownTime);
-    a_Reader.Field("m_SpikeTrapUpTime", a_Stats.m_SpikeTrapUpTime);
-    a_Reader.Field("m_IceTrapDamage", a_Stats.m_IceTrapDamage);
-    a_Reader.Field("m_FireTrapDamage", a_Stats.m_FireTrapDamage);
-    a_Reader.Field("m_ShopPriceReduction", a_Stats.m_ShopPriceReduction);
-    a_Reader.Field("m_DartTowerReloadTime", a_Stats.m_DartTowerReloadTime);
-    a_Reader.Field("m_OrbTowerNumOrbs", a_Stats.m_OrbTowerNumOrbs);
+    a_Reader.Field("m_NumScaffoldTowersForFusion", a_Stats.m_NumScaffoldTowersForFusion, count);
+    a_Reader.Field("m_CoinDropChance", a_Stats.m_CoinDropChance, chance);
+    a_Reader.Field("m_EventTimerMax", a_Stats.m_EventTimerMax, count);
+    a_Reader.Field("m_EventTimerMin", a_Stats.m_EventTimerMin, count);
+    a_Reader.Field("m_NumStockpileRewards", a_Stats.m_NumStockpileRewards, count);
+    a_Reader.Field("m_NumCoinsHousePerWaterTile", a_Stats.m_NumCoinsHousePerWaterTile, kChange);
+    a_Reader.Field("m_NumCoinsPerDrop", a_Stats.m_NumCoinsPerDrop, count);
+    a_Reader.Field("m_NextTileCost", a_Stats.m_NextTileCost, kChange);
+    a_Reader.Field("m_SpikeTrapDamage", a_Stats.m_SpikeTrapDamage, kChange);
+    a_Reader.Field("m_SpikeTrapDownTime", a_Stats.m_SpikeTrapDownTime, seconds);
+    a_Reader.Field("m_SpikeTrapUpTime", a_Stats.m_SpikeTrapUpTime, seconds);
+    a_Reader.Field("m_IceTrapDamage", a_Stats.m_IceTrapDamage, kChange);
+    a_Reader.Field("m_FireTrapDamage", a_Stats.m_FireTrapDamage, kChange);
+    a_Reader.Field("m_ShopPriceReduction", a_Stats.m_ShopPriceReduction, kChange);
+    a_Reader.Field("m_DartTowerReloadTime", a_Stats.m_DartTowerReloadTime, seconds);
+    a_Reader.Field("m_OrbTowerNumOrbs", a_Stats.m_OrbTowerNumOrbs, count);
 }
 
 void ReadUnlockableFields(EntryReader& a_Reader, ExpansionUnlockable& a_Item) {
     a_Reader.Field("m_IsProgressionUnlock", a_Item.m_IsProgressionUnlock);
-    a_Reader.Field("m_ExpansionUnlockAtLevel", a_Item.m_ExpansionUnlockAtLevel, kCount);
+    a_Reader.Field("m_ExpansionUnlockAtLevel", a_Item.m_ExpansionUnlockAtLevel, kWave);
     a_Reader.Field("m_IsRelic", a_Item.m_IsRelic);
 }
 
 void ReadEncounterDefinition(EntryReader& a_Reader, EncounterDefinition& a_Definition) {
-    a_Reader.Field("m_WaveIndex", a_Definition.m_WaveIndex, kRequired.AtLeast(0));
+    a_Reader.Field("m_WaveIndex", a_Definition.m_WaveIndex, kRequired.Within(kWave));
     a_Reader.Field("m_Category", a_Definition.m_Category, kRequired);
 }
 
@@ -103,8 +116,8 @@ void ReadGameModeFields(EntryReader& a_Reader, DescriptionGameMode& a_Mode,
     a_Reader.Field("m_LocalizedName", a_Mode.m_LocalizedName);
     a_Reader.Field("m_LocalizedDescription", a_Mode.m_LocalizedDescription);
     a_Reader.Reference("m_WavesDescription", a_Mode.m_WavesDescription, a_All.m_WaveTables);
-    a_Reader.Field("m_NumWaves", a_Mode.m_NumWaves, FieldRule{}.AtLeast(1));
-    a_Reader.Field("m_HPScalingPerWave", a_Mode.m_HPScalingPerWave, kCount);
+    a_Reader.Field("m_NumWaves", a_Mode.m_NumWaves, kWave.AtLeast(1));
+    a_Reader.Field("m_HPScalingPerWave", a_Mode.m_HPScalingPerWave, kFactor);
     a_Reader.References("m_ExcludedRewards", a_Mode.m_ExcludedRewards, a_All.GetRewardLookup());
     a_Reader.Field("m_Type", a_Mode.m_Type, kRequired);
     a_Reader.Field("m_Lanes", a_Mode.m_Lanes);
@@ -114,10 +127,11 @@ void ReadGameModeFields(EntryReader& a_Reader, DescriptionGameMode& a_Mode,
 
 void ReadFields(EntryReader& a_Reader, DescriptionRarity& a_Rarity, const ContentCatalogue&) {
     a_Reader.Field("m_Color", a_Rarity.m_Color);
-    a_Reader.Field("m_Chance", a_Rarity.m_Chance, kRequired.AtLeast(0));
+    // A weight among the rarities, not a share of one.
+    a_Reader.Field("m_Chance", a_Rarity.m_Chance, kRequired.Within(kAmount));
     a_Reader.Field("m_Rarity", a_Rarity.m_Rarity, kRequired);
-    a_Reader.Field("m_Cost", a_Rarity.m_Cost, kCount);
-    a_Reader.Field("m_NumCopiesPerBag", a_Rarity.m_NumCopiesPerBag, kRequired.AtLeast(0));
+    a_Reader.Field("m_Cost", a_Rarity.m_Cost, kAmount);
+    a_Reader.Field("m_NumCopiesPerBag", a_Rarity.m_NumCopiesPerBag, kRequired.Within(kCount));
 }
 
 void ReadFields(EntryReader& a_Reader, DescriptionTileShuffle& a_Shuffle, const ContentCatalogue&) {
@@ -125,8 +139,9 @@ void ReadFields(EntryReader& a_Reader, DescriptionTileShuffle& a_Shuffle, const 
 }
 
 void ReadFields(EntryReader& a_Reader, Campaign& a_Campaign, const ContentCatalogue& a_All) {
-    a_Reader.Field("m_NumWaves", a_Campaign.m_NumWaves, FieldRule{}.AtLeast(1));
-    a_Reader.Field("m_WaveBudgetMultiplier", a_Campaign.m_WaveBudgetMultiplier, kCount);
+    a_Reader.Field("m_NumWaves", a_Campaign.m_NumWaves, kWave.AtLeast(1));
+    a_Reader.Field("m_WaveBudgetMultiplier", a_Campaign.m_WaveBudgetMultiplier,
+                   FieldRule{}.AtLeast(0).AtMost(kMaxWaveBudgetMultiplier));
     a_Reader.Field("m_LocalizedName", a_Campaign.m_LocalizedName);
     a_Reader.Field("m_LocalizedDescritption", a_Campaign.m_LocalizedDescritption);
     a_Reader.Field("m_Type", a_Campaign.m_Type, kRequired);
@@ -138,8 +153,9 @@ void ReadFields(EntryReader& a_Reader, Campaign& a_Campaign, const ContentCatalo
     a_Reader.References("m_ContentRelics", a_Campaign.m_ContentRelics, a_All.m_Relics);
     a_Reader.References("m_AchievementTemplates", a_Campaign.m_AchievementTemplates,
                         a_All.m_Achievements);
-    a_Reader.Field("m_FogStart", a_Campaign.m_FogStart, kCount);
-    a_Reader.Field("m_FogEnd", a_Campaign.m_FogEnd, kCount);
+    const FieldRule distance = FieldRule{}.AtLeast(0).AtMost(kMaxWorldLength);
+    a_Reader.Field("m_FogStart", a_Campaign.m_FogStart, distance);
+    a_Reader.Field("m_FogEnd", a_Campaign.m_FogEnd, distance);
     a_Reader.Field("m_DecalRockChance", a_Campaign.m_DecalRockChance, kFraction);
     a_Reader.Field("m_DecalGrassChance", a_Campaign.m_DecalGrassChance, kFraction);
 }
@@ -153,13 +169,13 @@ void ReadFields(EntryReader& a_Reader, Guild& a_Guild, const ContentCatalogue& a
     a_Reader.Reference("m_StartTileGroupTemplate", a_Guild.m_StartTileGroupTemplate,
                        a_All.m_TileGroups, kRequired);
     a_Reader.References("m_NewPathTileGroups", a_Guild.m_NewPathTileGroups, a_All.m_TileGroups);
-    a_Reader.Field("m_StartCoins", a_Guild.m_StartCoins, kCount);
-    a_Reader.Field("m_StartBridges", a_Guild.m_StartBridges, kCount);
-    a_Reader.Field("m_StartLives", a_Guild.m_StartLives, FieldRule{}.AtLeast(1));
-    a_Reader.Field("m_StartLivesMax", a_Guild.m_StartLivesMax, FieldRule{}.AtLeast(1));
-    a_Reader.Field("m_StartFreeNextTiles", a_Guild.m_StartFreeNextTiles, kCount);
-    a_Reader.Field("m_StartBombs", a_Guild.m_StartBombs, kCount);
-    a_Reader.Field("m_BonusIncome", a_Guild.m_BonusIncome, kCount);
+    a_Reader.Field("m_StartCoins", a_Guild.m_StartCoins, kAmount);
+    a_Reader.Field("m_StartBridges", a_Guild.m_StartBridges, kAmount);
+    a_Reader.Field("m_StartLives", a_Guild.m_StartLives, kAmount.AtLeast(1));
+    a_Reader.Field("m_StartLivesMax", a_Guild.m_StartLivesMax, kAmount.AtLeast(1));
+    a_Reader.Field("m_StartFreeNextTiles", a_Guild.m_StartFreeNextTiles, kAmount);
+    a_Reader.Field("m_StartBombs", a_Guild.m_StartBombs, kAmount);
+    a_Reader.Field("m_BonusIncome", a_Guild.m_BonusIncome, kAmount);
     a_Reader.Field("m_MustPlaceAdjacentToExisiting", a_Guild.m_MustPlaceAdjacentToExisiting);
     a_Reader.Field("m_CanCutOffPaths", a_Guild.m_CanCutOffPaths);
     a_Reader.Field("m_CanPlaceTowersAdjacentToEachOther",
@@ -189,13 +205,15 @@ void ReadFields(EntryReader& a_Reader, TileGroup& a_TileGroup, const ContentCata
     a_Reader.Records("m_Tiles", a_TileGroup.m_Tiles,
                      [&](EntryReader& a_Tile, TileGroup::TilePlacement& a_Placement) {
                          a_Tile.Reference("m_Tile", a_Placement.m_Tile, a_All.m_Tiles, kRequired);
-                         CellField(a_Tile, "m_Offset", a_Placement.m_Offset);
+                         CellField(a_Tile, "m_Offset", a_Placement.m_Offset, CellKind::Offset);
                      });
-    a_Reader.Records(
-        "m_Paths", a_TileGroup.m_Paths, [](EntryReader& a_Path, TileGroup::PathMarker& a_Marker) {
-            CellField(a_Path, "m_Offset", a_Marker.m_Offset);
-            CellField(a_Path, "m_StartDirection", a_Marker.m_StartDirection, kRequired);
-        });
+    a_Reader.Records("m_Paths", a_TileGroup.m_Paths,
+                     [](EntryReader& a_Path, TileGroup::PathMarker& a_Marker) {
+                         CellField(a_Path, "m_Offset", a_Marker.m_Offset, CellKind::Offset);
+                         // A lane leaves its crystal through a side, as roads join.
+                         CellField(a_Path, "m_StartDirection", a_Marker.m_StartDirection,
+                                   CellKind::Side, kRequired);
+                     });
     a_Reader.Field("m_Category", a_TileGroup.m_Category, kRequired);
 }
 
@@ -214,7 +232,7 @@ void ReadFields(EntryReader& a_Reader, Tile& a_Tile, const ContentCatalogue& a_A
     a_Reader.Field("m_ConnectorRight", a_Tile.m_ConnectorRight);
     a_Reader.Field("m_ConnectorBottom", a_Tile.m_ConnectorBottom);
     a_Reader.Field("m_ConnectorLeft", a_Tile.m_ConnectorLeft);
-    a_Reader.Field("m_HeightOffset", a_Tile.m_HeightOffset);
+    a_Reader.Field("m_HeightOffset", a_Tile.m_HeightOffset, kLength);
     a_Reader.Reference("m_TowerTemplate", a_Tile.m_TowerTemplate, a_All.m_Towers);
     a_Reader.Field("m_TowerType", a_Tile.m_TowerType);
     a_Reader.Reference("m_TrapTemplate", a_Tile.m_TrapTemplate, a_All.m_Traps);
@@ -222,18 +240,21 @@ void ReadFields(EntryReader& a_Reader, Tile& a_Tile, const ContentCatalogue& a_A
     a_Reader.Reference("m_RangeTemplate", a_Tile.m_RangeTemplate, a_All.m_Ranges);
     a_Reader.Field("m_IsAdditive", a_Tile.m_IsAdditive);
     a_Reader.Field("m_AffectDiagonallyAdjacent", a_Tile.m_AffectDiagonallyAdjacent);
-    a_Reader.Field("m_DamageBoostPercentage", a_Tile.m_DamageBoostPercentage, kCount);
-    a_Reader.Field("m_AttackSpeedBoostPercentage", a_Tile.m_AttackSpeedBoostPercentage, kCount);
+    a_Reader.Field("m_DamageBoostPercentage", a_Tile.m_DamageBoostPercentage, kFactor);
+    a_Reader.Field("m_AttackSpeedBoostPercentage", a_Tile.m_AttackSpeedBoostPercentage, kFactor);
     a_Reader.Field("m_AffectedTribe", a_Tile.m_AffectedTribe);
     a_Reader.Field("m_AffectedTowers", a_Tile.m_AffectedTowers);
     a_Reader.Field("m_OverrideTargetingMode", a_Tile.m_OverrideTargetingMode);
     a_Reader.Field("m_TargetingMode", a_Tile.m_TargetingMode);
     a_Reader.Reference("m_ProjectileOverride", a_Tile.m_ProjectileOverride, a_All.m_Projectiles);
     a_Reader.Reference("m_EncounterTemplate", a_Tile.m_EncounterTemplate, a_All.m_Encounters);
-    a_Reader.Field("m_NumAdjacentWaterTilesNeeded", a_Tile.m_NumAdjacentWaterTilesNeeded, kCount);
+    // More than a cell's eight neighbours could never be found.
+    a_Reader.Field(
+        "m_NumAdjacentWaterTilesNeeded", a_Tile.m_NumAdjacentWaterTilesNeeded,
+        FieldRule{}.AtLeast(0).AtMost(static_cast<double>(Direction::kSidesAndDiagonals.size())));
     a_Reader.Reference("m_TileTemplate", a_Tile.m_TileTemplate, a_All.m_Tiles);
     a_Reader.References("m_PossibleTileTemplates", a_Tile.m_PossibleTileTemplates, a_All.m_Tiles);
-    CellsField(a_Reader, "m_Directions", a_Tile.m_Directions);
+    CellsField(a_Reader, "m_Directions", a_Tile.m_Directions, CellKind::SideOrDiagonal);
     Stacks(a_Reader, "m_Resources", a_Tile.m_Resources);
     a_Reader.Field("m_NumBlueprints", a_Tile.m_NumBlueprints, kCount);
     a_Reader.Field("m_IncludeDiagonals", a_Tile.m_IncludeDiagonals);
@@ -246,7 +267,7 @@ void ReadFields(EntryReader& a_Reader, Reward& a_Reward, const ContentCatalogue&
     a_Reader.Field("m_IsUnique", a_Reward.m_IsUnique);
     a_Reader.Field("m_Rarity", a_Reward.m_Rarity, kRequired);
     a_Reader.Field("m_HasCustomPurchasePrice", a_Reward.m_HasCustomPurchasePrice);
-    a_Reader.Field("m_PurchasePrice", a_Reward.m_PurchasePrice, kCount);
+    a_Reader.Field("m_PurchasePrice", a_Reward.m_PurchasePrice, kAmount);
     a_Reader.Reference("m_ArtifactTemplate", a_Reward.m_ArtifactTemplate, a_All.m_Artifacts);
     // Artifacts are read before rewards, so the class of the template is known here.
     if (a_Reward.m_ArtifactTemplate) {
@@ -259,8 +280,8 @@ void ReadFields(EntryReader& a_Reader, Reward& a_Reward, const ContentCatalogue&
     a_Reader.Record("m_Stats", a_Reward.m_Stats, ReadStatsBuff);
     Stacks(a_Reader, "m_ResourceStacks", a_Reward.m_ResourceStacks);
     a_Reader.Field("m_TowerType", a_Reward.m_TowerType);
-    a_Reader.Field("m_AddedDamage", a_Reward.m_AddedDamage);
-    a_Reader.Field("m_AddedAttackTargets", a_Reward.m_AddedAttackTargets);
+    a_Reader.Field("m_AddedDamage", a_Reward.m_AddedDamage, kAmount);
+    a_Reader.Field("m_AddedAttackTargets", a_Reward.m_AddedAttackTargets, kCount);
     a_Reader.Record("m_TribeBuff", a_Reward.m_TribeBuff, ReadTribeBuff);
     a_Reader.References("m_PickupTemplates", a_Reward.m_PickupTemplates, a_All.m_Pickups);
     a_Reader.Reference("m_TileTemplate", a_Reward.m_TileTemplate, a_All.m_Tiles);
@@ -289,12 +310,12 @@ void ReadFields(EntryReader& a_Reader, Encounter& a_Encounter, const ContentCata
     ReadUnlockableFields(a_Reader, a_Encounter);
     a_Reader.Field("m_Class", a_Encounter.m_Class, kRequired);
     ReadTexts(a_Reader, a_Encounter);
-    a_Reader.Field("m_ChanceToAppear", a_Encounter.m_ChanceToAppear, kCount);
+    a_Reader.Field("m_ChanceToAppear", a_Encounter.m_ChanceToAppear, kFraction);
     a_Reader.Field("m_DarkenBackground", a_Encounter.m_DarkenBackground);
     a_Reader.Field("m_EnableGridViewToggle", a_Encounter.m_EnableGridViewToggle);
     a_Reader.Field("m_Category", a_Encounter.m_Category, kRequired);
     a_Reader.Field("m_NumRewards", a_Encounter.m_NumRewards, kCount);
-    a_Reader.Field("m_ItemsPerRow", a_Encounter.m_ItemsPerRow, FieldRule{}.AtLeast(1));
+    a_Reader.Field("m_ItemsPerRow", a_Encounter.m_ItemsPerRow, kCount.AtLeast(1));
     a_Reader.Field("m_CloseAfterFirstChoice", a_Encounter.m_CloseAfterFirstChoice);
     a_Reader.References("m_PossibleRewards", a_Encounter.m_PossibleRewards, rewards);
     a_Reader.References("m_RewardTemplates", a_Encounter.m_RewardTemplates, rewards);
@@ -312,31 +333,33 @@ void ReadFields(EntryReader& a_Reader, Encounter& a_Encounter, const ContentCata
     a_Reader.Field("m_ChanceToLoseFight", a_Encounter.m_ChanceToLoseFight, kFraction);
     a_Reader.Field("m_ChanceForReward", a_Encounter.m_ChanceForReward, kFraction);
     a_Reader.Field("m_WinChance", a_Encounter.m_WinChance, kFraction);
-    a_Reader.Field("m_Bet", a_Encounter.m_Bet, kCount);
-    a_Reader.Field("m_Reward", a_Encounter.m_Reward, kCount);
+    a_Reader.Field("m_Bet", a_Encounter.m_Bet, kAmount);
+    a_Reader.Field("m_Reward", a_Encounter.m_Reward, kAmount);
 }
 
 void ReadFields(EntryReader& a_Reader, Challenge& a_Challenge, const ContentCatalogue& a_All) {
     a_Reader.Field("m_Class", a_Challenge.m_Class, kRequired);
     ReadTexts(a_Reader, a_Challenge);
     a_Reader.Field("m_Type", a_Challenge.m_Type, kRequired);
-    a_Reader.Field("m_Amount", a_Challenge.m_Amount);
+    a_Reader.Field("m_Amount", a_Challenge.m_Amount, kCount);
     Stacks(a_Reader, "m_ResourceStacks", a_Challenge.m_ResourceStacks);
     a_Reader.Field("m_AddedHits", a_Challenge.m_AddedHits, kCount);
-    a_Reader.Field("m_CoinDropChanceIncrease", a_Challenge.m_CoinDropChanceIncrease);
-    a_Reader.Field("m_AddedDamage", a_Challenge.m_AddedDamage);
-    a_Reader.Field("m_Percentage", a_Challenge.m_Percentage);
-    a_Reader.Field("m_Regeneration", a_Challenge.m_Regeneration);
-    a_Reader.Field("m_WalkSpeedIncrease", a_Challenge.m_WalkSpeedIncrease);
+    a_Reader.Field("m_CoinDropChanceIncrease", a_Challenge.m_CoinDropChanceIncrease, kFraction);
+    a_Reader.Field("m_AddedDamage", a_Challenge.m_AddedDamage, kAmount);
+    a_Reader.Field("m_Percentage", a_Challenge.m_Percentage, kFactor);
+    a_Reader.Field("m_Regeneration", a_Challenge.m_Regeneration, kAmount);
+    a_Reader.Field("m_WalkSpeedIncrease", a_Challenge.m_WalkSpeedIncrease, kFactor);
     a_Reader.Reference("m_SlotTemplate", a_Challenge.m_SlotTemplate, a_All.m_Slots);
     a_Reader.Reference("m_EncounterTemplate", a_Challenge.m_EncounterTemplate, a_All.m_Encounters);
-    a_Reader.Field("m_Multiplier", a_Challenge.m_Multiplier, kCount);
+    // Multiplies the wave budget, as a campaign's multiplier does.
+    a_Reader.Field("m_Multiplier", a_Challenge.m_Multiplier,
+                   FieldRule{}.AtLeast(0).AtMost(kMaxWaveBudgetMultiplier));
     a_Reader.Reference("m_EnemyTemplate", a_Challenge.m_EnemyTemplate, a_All.m_Enemies);
 }
 
 void ReadFields(EntryReader& a_Reader, Slot& a_Slot, const ContentCatalogue&) {
     ReadTexts(a_Reader, a_Slot);
-    a_Reader.Field("m_RandomWeight", a_Slot.m_RandomWeight, kCount);
+    a_Reader.Field("m_RandomWeight", a_Slot.m_RandomWeight, kAmount);
     a_Reader.Field("m_Type", a_Slot.m_Type, kRequired);
 }
 
@@ -344,8 +367,11 @@ void ReadFields(EntryReader& a_Reader, Pickup& a_Pickup, const ContentCatalogue&
     a_Reader.Field("m_Class", a_Pickup.m_Class, kRequired);
     ReadTexts(a_Reader, a_Pickup);
     a_Reader.Field("m_Resource", a_Pickup.m_Resource);
-    a_Reader.Field("m_AmountMin", a_Pickup.m_AmountMin);
-    a_Reader.Field("m_AmountMax", a_Pickup.m_AmountMax);
+    const bool hasMin = a_Reader.Field("m_AmountMin", a_Pickup.m_AmountMin, kAmount);
+    const bool hasMax = a_Reader.Field("m_AmountMax", a_Pickup.m_AmountMax, kAmount);
+    if (hasMin && hasMax && a_Pickup.m_AmountMin > a_Pickup.m_AmountMax) {
+        a_Reader.Error("m_AmountMin", "is above m_AmountMax");
+    }
     a_Reader.Reference("m_EncounterTemplate", a_Pickup.m_EncounterTemplate, a_All.m_Encounters);
     a_Reader.References("m_PossiblePickups", a_Pickup.m_PossiblePickups, a_All.m_Pickups);
 }
@@ -355,7 +381,8 @@ void ReadFields(EntryReader& a_Reader, Blueprint& a_Blueprint, const ContentCata
     a_Reader.Records(
         "m_BlueprintTiles", a_Blueprint.m_BlueprintTiles,
         [&](EntryReader& a_Cell, BlueprintTile& a_Tile) {
-            CellField(a_Cell, "m_RelativePosition", a_Tile.m_RelativePosition, kRequired);
+            CellField(a_Cell, "m_RelativePosition", a_Tile.m_RelativePosition, CellKind::Offset,
+                      kRequired);
             a_Cell.Reference("m_Tile", a_Tile.m_Tile, tiles, kRequired);
         },
         kRequired.NonEmpty());
@@ -373,7 +400,7 @@ void ReadFields(EntryReader& a_Reader, Blueprint& a_Blueprint, const ContentCata
             a_Part.Field("m_ReplaceAllOfSameType", a_Reward.m_ReplaceAllOfSameType);
             a_Part.Reference("m_TileToBeReplaced", a_Reward.m_TileToBeReplaced, tiles);
             a_Part.Reference("m_TileTemplate", a_Reward.m_TileTemplate, tiles);
-            CellField(a_Part, "a_Position", a_Reward.a_Position);
+            CellField(a_Part, "a_Position", a_Reward.a_Position, CellKind::Offset);
         },
         kRequired);
 }
@@ -382,7 +409,7 @@ void ReadFields(EntryReader& a_Reader, Ability& a_Ability, const ContentCatalogu
     a_Reader.Field("m_Class", a_Ability.m_Class, kRequired);
     a_Reader.Field("m_Title", a_Ability.m_Title);
     a_Reader.Field("m_Description", a_Ability.m_Description);
-    a_Reader.Field("m_ManaCost", a_Ability.m_ManaCost, kRequired.AtLeast(1));
+    a_Reader.Field("m_ManaCost", a_Ability.m_ManaCost, kRequired.Within(kAmount).AtLeast(1));
     a_Reader.Field("m_Availabilities", a_Ability.m_Availabilities);
     a_Reader.Reference("m_TileToSpawn", a_Ability.m_TileToSpawn, a_All.m_Tiles);
     a_Reader.Field("m_Amount", a_Ability.m_Amount, kCount);
@@ -401,15 +428,15 @@ void ReadFields(EntryReader& a_Reader, Artifact& a_Artifact, const ContentCatalo
     a_Reader.Field("m_DamagePercentage", a_Artifact.m_DamagePercentage, kFraction);
     a_Reader.Field("m_NumEnemiesPerWave", a_Artifact.m_NumEnemiesPerWave, kCount);
     a_Reader.Field("m_Resource", a_Artifact.m_Resource);
-    a_Reader.Field("m_Amount", a_Artifact.m_Amount);
+    a_Reader.Field("m_Amount", a_Artifact.m_Amount, kAmount);
     a_Reader.Field("m_Chance", a_Artifact.m_Chance, kFraction);
-    a_Reader.Field("m_TurnsToCharge", a_Artifact.m_TurnsToCharge);
+    a_Reader.Field("m_TurnsToCharge", a_Artifact.m_TurnsToCharge, kWave.AtLeast(1));
     a_Reader.Record("m_ResourcesGained", a_Artifact.m_ResourcesGained, ReadStack);
     a_Reader.Record("m_ResourcePerTile", a_Artifact.m_ResourcePerTile, ReadStack);
     a_Reader.Field("m_EncounterCategory", a_Artifact.m_EncounterCategory);
     a_Reader.Field("m_ResourceSpent", a_Artifact.m_ResourceSpent);
     a_Reader.Field("m_ResourceGained", a_Artifact.m_ResourceGained);
-    a_Reader.Field("m_Buffer", a_Artifact.m_Buffer, kCount);
+    a_Reader.Field("m_Buffer", a_Artifact.m_Buffer, kAmount);
     a_Reader.Field("m_InputResource", a_Artifact.m_InputResource);
     a_Reader.Field("m_RewardResource", a_Artifact.m_RewardResource);
 }
@@ -421,16 +448,18 @@ void ReadFields(EntryReader& a_Reader, AchievementTemplate& a_Achievement,
     a_Reader.Field("m_Type", a_Achievement.m_Type, kRequired);
     a_Reader.Field("m_IsHidden", a_Achievement.m_IsHidden);
     a_Reader.Field("m_IsTrainingMission", a_Achievement.m_IsTrainingMission);
-    a_Reader.Field("m_Amount", a_Achievement.m_Amount, kCount);
-    a_Reader.Field("m_RectangleSize", a_Achievement.m_RectangleSize, FieldRule{}.AtLeast(1));
-    a_Reader.Field("m_Length", a_Achievement.m_Length, kCount);
+    a_Reader.Field("m_Amount", a_Achievement.m_Amount, kAmount);
+    // A square of tiles found on the island, searched cell by cell.
+    a_Reader.Field("m_RectangleSize", a_Achievement.m_RectangleSize,
+                   FieldRule{}.AtLeast(1).AtMost(2 * kMaxCellReach + 1));
+    a_Reader.Field("m_Length", a_Achievement.m_Length, kAmount);
     a_Reader.Reference("m_TileType", a_Achievement.m_TileType, a_All.m_Tiles);
-    a_Reader.Field("m_RequiredChunkSize", a_Achievement.m_RequiredChunkSize, kCount);
-    a_Reader.Field("m_MinTilesAdded", a_Achievement.m_MinTilesAdded, kCount);
-    a_Reader.Field("m_Wave", a_Achievement.m_Wave, kCount);
+    a_Reader.Field("m_RequiredChunkSize", a_Achievement.m_RequiredChunkSize, kAmount);
+    a_Reader.Field("m_MinTilesAdded", a_Achievement.m_MinTilesAdded, kAmount);
+    a_Reader.Field("m_Wave", a_Achievement.m_Wave, kWave);
     a_Reader.Field("m_WithoutLoosingLives", a_Achievement.m_WithoutLoosingLives);
     Stacks(a_Reader, "m_Resources", a_Achievement.m_Resources);
-    a_Reader.Field("m_MinPathTiles", a_Achievement.m_MinPathTiles, kCount);
+    a_Reader.Field("m_MinPathTiles", a_Achievement.m_MinPathTiles, kAmount);
     a_Reader.Reference("m_SpikeTrapTemplate", a_Achievement.m_SpikeTrapTemplate, a_All.m_Traps);
 }
 
@@ -441,7 +470,8 @@ void ReadFields(EntryReader& a_Reader, DescriptionGameMode& a_Mode, const Conten
 void ReadFields(EntryReader& a_Reader, DescriptionGameModeEndless& a_Mode,
                 const ContentCatalogue& a_All) {
     ReadGameModeFields(a_Reader, a_Mode, a_All);
-    a_Reader.Field("m_WaveBudgetExponent", a_Mode.m_WaveBudgetExponent, kCount);
+    a_Reader.Field("m_WaveBudgetExponent", a_Mode.m_WaveBudgetExponent,
+                   FieldRule{}.AtLeast(0).AtMost(kMaxWaveBudgetExponent));
 }
 
 void ReadBoardSettings(EntryReader& a_Reader, CatalogueSettings& a_Settings,

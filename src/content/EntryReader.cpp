@@ -6,15 +6,25 @@
 #include <sstream>
 #include <utility>
 
-namespace {
-
 std::string FormatNumber(double a_Value) {
+    // Bounds reach a million, which a stream would write as 1e+06.
+    if (std::abs(a_Value) < 1e15 && a_Value == std::trunc(a_Value)) {
+        return std::to_string(static_cast<long long>(a_Value));
+    }
     std::ostringstream text;
     text << a_Value;
     return text.str();
 }
 
-}  // namespace
+std::string FieldRule::DescribeRange() const {
+    if (m_Min && m_Max) {
+        return FormatNumber(*m_Min) + " to " + FormatNumber(*m_Max);
+    }
+    if (m_Min) {
+        return "at least " + FormatNumber(*m_Min);
+    }
+    return m_Max ? "at most " + FormatNumber(*m_Max) : "any number";
+}
 
 EntryReader::EntryReader(const platform::Json& a_Entry, std::string a_File,
                          std::string a_EntryLabel, ContentErrors& a_Errors,
@@ -64,17 +74,15 @@ bool EntryReader::IsList(std::string_view a_Name, const platform::Json& a_Json,
 }
 
 bool EntryReader::CheckRange(std::string_view a_Name, double a_Value, const FieldRule& a_Rule) {
-    if (a_Rule.m_Min && a_Value < *a_Rule.m_Min) {
-        Error(a_Name, "value " + FormatNumber(a_Value) + " is below the minimum " +
-                          FormatNumber(*a_Rule.m_Min));
-        return false;
+    const bool below = a_Rule.m_Min && a_Value < *a_Rule.m_Min;
+    if (!below && !(a_Rule.m_Max && a_Value > *a_Rule.m_Max)) {
+        return true;
     }
-    if (a_Rule.m_Max && a_Value > *a_Rule.m_Max) {
-        Error(a_Name, "value " + FormatNumber(a_Value) + " is above the maximum " +
-                          FormatNumber(*a_Rule.m_Max));
-        return false;
-    }
-    return true;
+    Error(a_Name, "value " + FormatNumber(a_Value) +
+                      (below ? " is below the minimum " + FormatNumber(*a_Rule.m_Min)
+                             : " is above the maximum " + FormatNumber(*a_Rule.m_Max)) +
+                      " (allowed: " + a_Rule.DescribeRange() + ")");
+    return false;
 }
 
 void EntryReader::WrongType(std::string_view a_Name, const platform::Json& a_Json,

@@ -47,7 +47,19 @@ struct FieldRule {
         rule.m_NonEmpty = true;
         return rule;
     }
+    // This rule with the bounds of a_Range: kRequired.Within(kCount).
+    FieldRule Within(const FieldRule& a_Range) const {
+        FieldRule rule = *this;
+        rule.m_Min = a_Range.m_Min;
+        rule.m_Max = a_Range.m_Max;
+        return rule;
+    }
+    // "0 to 1000", "at least 1": what messages give as the allowed range.
+    std::string DescribeRange() const;
 };
+
+// A number as messages show it: whole numbers in full, others to six digits.
+std::string FormatNumber(double a_Value);
 
 // Where a reference by name is looked up: a content family, or several of them.
 template <class L>

@@ -5,6 +5,7 @@
 
 #include "ContentFixture.h"
 #include "content/ContentCatalogue.h"
+#include "content/StringTableChecks.h"
 #include "platform/DataFolder.h"
 
 namespace {
@@ -18,9 +19,11 @@ TEST(ContentCheckTest, TheFixtureAndTheShippedContentPass) {
     EXPECT_TRUE(errors.empty()) << Describe(errors);
     EXPECT_EQ(fixture.m_TileGroups.GetTemplates().size(), 6u);
 
+    // The whole check, as `sim content check` runs it: the content and its string tables.
     ContentCatalogue shipped;
     ContentErrors shippedErrors;
     shipped.Load(std::string(SHOREGUARD_DATA_DIR) + "/content", shippedErrors);
+    CheckStringTables(shipped, shippedErrors);
     EXPECT_TRUE(shippedErrors.empty()) << Describe(shippedErrors);
 }
 

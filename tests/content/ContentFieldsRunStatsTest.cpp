@@ -101,6 +101,14 @@ const OutOfRange kOutOfRange[] = {
     {"m_EnemyDamageToCrystal", -1, "below the minimum 0"},
     {"m_DartTowerReloadTime", 0, "below the minimum 0.001"},
     {"m_OrbTowerNumOrbs", 0, "below the minimum 1"},
+    // Past the top: a count that loops or allocates, a price, a wave, a timer.
+    {"m_NumHandCards", 1001, "above the maximum 1000 (allowed: 1 to 1000)"},
+    {"m_OrbTowerNumOrbs", 1001, "above the maximum 1000 (allowed: 1 to 1000)"},
+    {"m_NumStockpileRewards", 1001, "above the maximum 1000 (allowed: 0 to 1000)"},
+    {"m_NextTileCost", 1000001, "above the maximum 1000000 (allowed: 0 to 1000000)"},
+    {"m_SpikeTrapDamage", 1000001, "above the maximum 1000000 (allowed: 0 to 1000000)"},
+    {"m_InvincibleForWaves", 1001, "above the maximum 1000 (allowed: 0 to 1000)"},
+    {"m_EnemySpawnDelay", 3601, "above the maximum 3600 (allowed: 0.001 to 3600)"},
 };
 
 TEST(ContentFieldsRunStatsTest, EachValueTheGameCannotPlayIsRefusedWhereItIs) {

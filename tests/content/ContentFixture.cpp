@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "content/StringTableChecks.h"
 #include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
+#include "platform/Localisation.h"
 
 namespace {
+
+constexpr std::string_view kStrings = "../strings/";
 
 platform::Json Parse(const char* a_Text) {
     platform::Json json;
@@ -102,24 +110,44 @@ ContentFixture::ContentFixture() {
         "m_FallbackTileFlags": "Pennant", "m_FallbackTileTraps": "Pit",
         "m_FallbackTileOther": "Hut", "m_FallbackBonusReward": "Purse",
         "m_DailyModeModifierChallengeTemplates": ["Winds", "Fog"]})");
+    for (std::string_view table : platform::Localisation::kTables) {
+        m_Files[std::string(kStrings) + "en/" + std::string(table) + ".json"] =
+            platform::Json::object();
+    }
 }
 
 void ContentFixture::WriteTo(const std::string& a_Folder) const {
+    Write(a_Folder, false);
+}
+
+void ContentFixture::WriteTreeTo(const std::string& a_Root) const {
+    Write(platform::DataFolder::Join(a_Root, "content"), true);
+}
+
+void ContentFixture::Write(const std::string& a_ContentFolder, bool a_WithStrings) const {
+    const auto write = [&](const std::string& a_File, std::string_view a_Text) {
+        if (a_File.starts_with(kStrings) && !a_WithStrings) {
+            return;
+        }
+        const std::filesystem::path path =
+            (std::filesystem::path(a_ContentFolder) / a_File).lexically_normal();
+        ASSERT_TRUE(platform::FileSystem::CreateFolders(path.parent_path().string()));
+        ASSERT_TRUE(platform::FileSystem::WriteFileAtomic(path.string(), a_Text));
+    };
     for (const auto& [file, json] : m_Files) {
-        ASSERT_TRUE(platform::FileSystem::WriteFileAtomic(
-            platform::DataFolder::Join(a_Folder, file), platform::DumpJson(json)));
+        write(file, platform::DumpJson(json));
     }
     for (const auto& [file, text] : m_Texts) {
-        ASSERT_TRUE(platform::FileSystem::WriteFileAtomic(
-            platform::DataFolder::Join(a_Folder, file), text));
+        write(file, text);
     }
 }
 
 ContentErrors LoadFixture(const ContentFixture& a_Fixture, ContentCatalogue& a_Catalogue) {
     platform::ScopedDataFolder folder;
-    a_Fixture.WriteTo(folder.GetPath());
+    a_Fixture.WriteTreeTo(folder.GetPath());
     ContentErrors errors;
-    a_Catalogue.Load(folder.GetPath(), errors);
+    a_Catalogue.Load(platform::DataFolder::Join(folder.GetPath(), "content"), errors);
+    CheckStringTables(a_Catalogue, errors);
     return errors;
 }
 
@@ -145,4 +173,22 @@ void ExpectEachReportedWhereItIs(std::span<const BrokenContent> a_Cases) {
         EXPECT_NE(errors[0].m_Problem.find(broken.m_Problem), std::string::npos)
             << errors[0].m_Problem;
     }
+}
+
+void ExpectEachReportedWhereItIs(std::span<const BadValue> a_Cases) {
+    std::vector<std::string> names;
+    for (const BadValue& bad : a_Cases) {
+        names.push_back(std::string(bad.m_File) + bad.m_Pointer + " = " + bad.m_Value.dump());
+    }
+    std::vector<BrokenContent> cases;
+    for (std::size_t i = 0; i < a_Cases.size(); ++i) {
+        const BadValue& bad = a_Cases[i];
+        cases.push_back({names[i].c_str(),
+                         [&bad](ContentFixture& a_Content) {
+                             a_Content[bad.m_File][platform::Json::json_pointer(bad.m_Pointer)] =
+                                 bad.m_Value;
+                         },
+                         bad.m_File, bad.m_Entry, bad.m_Field, bad.m_Problem});
+    }
+    ExpectEachReportedWhereItIs(std::span<const BrokenContent>(cases));
 }

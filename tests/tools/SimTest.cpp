@@ -80,7 +80,7 @@ TEST(SimTest, ContentCheckNamesEachFaultAndExitsWithOne) {
     const SimResult run = RunSim("content check --content '" + folder.GetPath() + "'");
     EXPECT_EQ(run.m_ExitCode, 1);
     EXPECT_NE(run.m_Out.find("enemies.json: entry \"Crab\": m_WaveCost: value 0 is below the "
-                             "minimum 1\n"),
+                             "minimum 1 (allowed: 1 to 100000)\n"),
               std::string::npos)
         << run.m_Out;
     EXPECT_NE(run.m_Out.find("waves.json: the file is missing"), std::string::npos) << run.m_Out;

@@ -6,6 +6,7 @@
 
 #include "Commands.h"
 #include "content/ContentCatalogue.h"
+#include "content/StringTableChecks.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void AddContentCommand(CLI::App& a_App) {
         ContentCatalogue catalogue;
         ContentErrors errors;
         catalogue.Load(*folder, errors);
+        CheckStringTables(catalogue, errors);
         for (const ContentError& error : errors) {
             std::cout << error.ToString() << '\n';
         }

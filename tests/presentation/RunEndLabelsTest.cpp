@@ -22,81 +22,100 @@ protected:
 };
 
 TEST_F(RunEndLabelsTest, TheEndScreenSaysHowTheRunEndedAndWhatItEarned) {
+    // What the report says the run earned.
+    struct Earned {
+        bool m_NewEndlessLevel = false;
+        bool m_ChallengeLevelRaised = false;
+        bool m_ShowGauntletUnlocks = false;
+        bool m_LegacyBonusEarned = false;
+        bool m_DailyRecorded = false;
+    };
     struct Case {
         const char* m_Name;
-        RunEndReport m_Report;
+        GameEndState m_End;
+        Mode m_Mode;
+        int m_Wave;
+        Earned m_Earned;
         std::string m_Title;
         std::string m_Outcome;
         std::vector<std::string> m_Results;
     };
-    const auto report = [](GameEndState a_End, Mode a_Mode, int a_Wave) {
-        RunEndReport result;
-        result.m_EndState = a_End;
-        result.m_GameMode = a_Mode;
-        result.m_Wave = a_Wave;
-        return result;
-    };
-    Case legacy{"a campaign held, the legacy bonus earned",
-                report(GameEndState::Victory, Mode::Campaign, 35),
-                "Victory! The island holds.",
-                "Campaign: all 35 waves held",
-                {"Legacy bonus earned: your next run starts with a legacy tower"}};
-    legacy.m_Report.m_LegacyBonusEarned = true;
-    Case gauntlet{"a gauntlet won with challenges beyond",
-                  report(GameEndState::Victory, Mode::Gauntlet, 20),
-                  "Victory! The island holds.",
-                  "Gauntlet: all 20 waves held",
-                  {"Challenge level raised", "New challenges await in the Gauntlet"}};
-    gauntlet.m_Report.m_ChallengeLevelRaised = true;
-    gauntlet.m_Report.m_ShowGauntletUnlocks = true;
-    Case endless{"an endless best",
-                 report(GameEndState::Defeat, Mode::EndlessSingleLane, 27),
-                 "The island has fallen.",
-                 "Endless",
-                 {"A new best: wave 27"}};
-    endless.m_Report.m_NewEndlessLevel = true;
-    Case daily{"a daily score stored",
-               report(GameEndState::Defeat, Mode::Daily, 12),
-               "The island has fallen.",
-               "Daily Defence",
-               {"Today's score is recorded"}};
-    daily.m_Report.m_DailyRecorded = true;
-    // The lines keep the report's order, whatever came together.
-    Case all{
-        "everything at once",
-        report(GameEndState::Abandon, Mode::Endless, 9),
-        "Run abandoned.",
-        "Endless",
-        {"A new best: wave 9", "Challenge level raised", "New challenges await in the Gauntlet",
-         "Legacy bonus earned: your next run starts with a legacy tower",
-         "Today's score is recorded"}};
-    all.m_Report.m_NewEndlessLevel = true;
-    all.m_Report.m_ChallengeLevelRaised = true;
-    all.m_Report.m_ShowGauntletUnlocks = true;
-    all.m_Report.m_LegacyBonusEarned = true;
-    all.m_Report.m_DailyRecorded = true;
+    const std::string legacy = "Legacy bonus earned: your next run starts with a legacy tower";
+    const std::string gauntlet = "New challenges await in the Gauntlet";
     const Case cases[] = {
-        legacy,
-        gauntlet,
-        endless,
-        daily,
-        all,
+        {"a campaign held, the legacy bonus earned",
+         GameEndState::Victory,
+         Mode::Campaign,
+         35,
+         {.m_LegacyBonusEarned = true},
+         "Victory! The island holds.",
+         "Campaign: all 35 waves held",
+         {legacy}},
+        {"a gauntlet won with challenges beyond",
+         GameEndState::Victory,
+         Mode::Gauntlet,
+         20,
+         {.m_ChallengeLevelRaised = true, .m_ShowGauntletUnlocks = true},
+         "Victory! The island holds.",
+         "Gauntlet: all 20 waves held",
+         {"Challenge level raised", gauntlet}},
+        {"an endless best",
+         GameEndState::Defeat,
+         Mode::EndlessSingleLane,
+         27,
+         {.m_NewEndlessLevel = true},
+         "The island has fallen.",
+         "Endless",
+         {"A new best: wave 27"}},
+        {"a daily score stored",
+         GameEndState::Defeat,
+         Mode::Daily,
+         12,
+         {.m_DailyRecorded = true},
+         "The island has fallen.",
+         "Daily Defence",
+         {"Today's score is recorded"}},
+        // The lines keep the report's order, whatever came together.
+        {"everything at once",
+         GameEndState::Abandon,
+         Mode::Endless,
+         9,
+         {true, true, true, true, true},
+         "Run abandoned.",
+         "Endless",
+         {"A new best: wave 9", "Challenge level raised", gauntlet, legacy,
+          "Today's score is recorded"}},
         {"a campaign lost",
-         report(GameEndState::Defeat, Mode::Campaign, 7),
+         GameEndState::Defeat,
+         Mode::Campaign,
+         7,
+         {},
          "The island has fallen.",
          "Campaign",
          {}},
         {"a campaign abandoned",
-         report(GameEndState::Abandon, Mode::Campaign, 3),
+         GameEndState::Abandon,
+         Mode::Campaign,
+         3,
+         {},
          "Run abandoned.",
          "Campaign",
          {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.m_Name);
-        EXPECT_EQ(RunEndLabels::GetTitle(c.m_Report.m_EndState), c.m_Title);
-        EXPECT_EQ(RunEndLabels::GetOutcome(c.m_Report), c.m_Outcome);
-        EXPECT_EQ(RunEndLabels::GetResults(c.m_Report), c.m_Results);
+        RunEndReport report;
+        report.m_EndState = c.m_End;
+        report.m_GameMode = c.m_Mode;
+        report.m_Wave = c.m_Wave;
+        report.m_NewEndlessLevel = c.m_Earned.m_NewEndlessLevel;
+        report.m_ChallengeLevelRaised = c.m_Earned.m_ChallengeLevelRaised;
+        report.m_ShowGauntletUnlocks = c.m_Earned.m_ShowGauntletUnlocks;
+        report.m_LegacyBonusEarned = c.m_Earned.m_LegacyBonusEarned;
+        report.m_DailyRecorded = c.m_Earned.m_DailyRecorded;
+        EXPECT_EQ(RunEndLabels::GetTitle(report.m_EndState), c.m_Title);
+        EXPECT_EQ(RunEndLabels::GetOutcome(report), c.m_Outcome);
+        EXPECT_EQ(RunEndLabels::GetResults(report), c.m_Results);
     }
 }
 

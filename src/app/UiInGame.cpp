@@ -16,6 +16,7 @@
 #include "presentation/GameViewController.h"
 #include "presentation/RichText.h"
 #include "presentation/TutorialPages.h"
+#include "presentation/UiStrings.h"
 #include "presentation/ViewManager.h"
 
 // The run's screen: the HUD, the hand, the action buttons and the popups over the island.
@@ -65,18 +66,34 @@ void UiScreens::DrawHud() {
     const GameFlowManager& flow = GameFlowManager::Instance();
     ImGui::SetNextWindowPos({10.0f, 10.0f});
     ImGui::Begin("Resources", nullptr, kPanelFlags);
-    const int wave = resources.GetResource(Resource::Wave) + 1;
-    if (flow.m_GameMode == Mode::Endless) {
-        ImGui::Text("Wave %d", wave);
-    } else {
-        ImGui::Text("Wave %d of %d", wave, flow.GetNumWavesByCurrentGameMode());
-    }
+    const auto amount = [&resources](Resource a_Resource) {
+        return std::to_string(resources.GetResource(a_Resource));
+    };
+    const std::string wave = std::to_string(resources.GetResource(Resource::Wave) + 1);
+    const std::string waveLine =
+        UiStrings::Get("UI_Label_Wave") + " " +
+        (flow.m_GameMode == Mode::Endless
+             ? wave
+             : UiStrings::Format("UI_Label_WaveOutOf", wave,
+                                 std::to_string(flow.GetNumWavesByCurrentGameMode())));
+    ImGui::TextUnformatted(waveLine.c_str());
     ImGui::SameLine();
-    ImGui::Text("   Lives %d/%d   Coins %d (+%d)   Bridges %d   Bombs %d   Mana %d/%d",
-                resources.GetResource(Resource::Lives), resources.GetResource(Resource::MaxLives),
-                resources.GetResource(Resource::Coins), resources.GetResource(Resource::Income),
-                resources.GetResource(Resource::Bridges), resources.GetResource(Resource::Bombs),
-                resources.GetResource(Resource::Mana), resources.GetResource(Resource::MaxMana));
+    struct Amount {
+        const char* m_Key;
+        std::string m_Value;
+    };
+    const Amount amounts[] = {
+        {"UI_Label_Lives", amount(Resource::Lives) + "/" + amount(Resource::MaxLives)},
+        {"UI_Label_Coins", amount(Resource::Coins) + " (+" + amount(Resource::Income) + ")"},
+        {"UI_Label_Bridges", amount(Resource::Bridges)},
+        {"UI_Label_Bombs", amount(Resource::Bombs)},
+        {"UI_Label_Mana", amount(Resource::Mana) + "/" + amount(Resource::MaxMana)},
+    };
+    std::string line;
+    for (const Amount& each : amounts) {
+        line += "   " + UiStrings::Get(each.m_Key) + " " + each.m_Value;
+    }
+    ImGui::TextUnformatted(line.c_str());
     ImGui::End();
 }
 
@@ -90,7 +107,7 @@ void UiScreens::DrawHand() {
         {viewport->WorkPos.x + 10.0f, viewport->WorkPos.y + viewport->WorkSize.y - 10.0f},
         ImGuiCond_Always, {0.0f, 1.0f});
     ImGui::Begin("Hand", nullptr, kPanelFlags);
-    ImGui::TextUnformatted("Hand");
+    ImGui::TextUnformatted(UiStrings::Get("UI_Label_Hand").c_str());
     const HandViewer& hand = screen.m_HandViewer;
     const Reward* first = hand.GetFirstCard();
     int index = 0;
@@ -107,7 +124,9 @@ void UiScreens::DrawHand() {
     }
     ImGui::SameLine();
     ImGui::BeginDisabled(!hand.m_IsRerollButtonAvailable);
-    if (Button("Skip (" + RichText::ToPlainText(hand.m_RerollButtonLabel) + ")##skip")) {
+    if (Button(
+            UiStrings::Format("UI_Button_Skip", RichText::ToPlainText(hand.m_RerollButtonLabel)) +
+            "##skip")) {
         screen.PressSkip();
     }
     ImGui::EndDisabled();
@@ -145,14 +164,14 @@ void UiScreens::DrawActions() {
             }
         }
         if (display.m_PlacementErrorButton) {
-            if (Button("Why not here?##place", kWidth)) {
+            if (TextButton("UI_Button_WhyNotHere", "place", kWidth)) {
                 screen.PressPlacementError();
             }
         } else if (Button(RichText::ToPlainText(screen.m_PlaceButtonLabel) + "##place", kWidth)) {
             screen.PressPlace();
         }
     }
-    if (display.m_CancelButton && Button("Cancel", kWidth)) {
+    if (display.m_CancelButton && TextButton("UI_Button_Cancel", "Cancel", kWidth)) {
         screen.PressCancel();
     }
     if (display.m_StartWaveButton &&
@@ -161,10 +180,12 @@ void UiScreens::DrawActions() {
     }
     // Each label names its own button, so a script can ask for the speed it wants.
     if (display.m_FastForwardButton &&
-        Button(display.m_FastForwardIconEnabled ? "Normal speed" : "Fast forward", kWidth)) {
+        (display.m_FastForwardIconEnabled
+             ? TextButton("UI_Button_NormalSpeed", "Normal speed", kWidth)
+             : TextButton("UI_Button_FastForward", "Fast forward", kWidth))) {
         screen.PressFastForward();
     }
-    if (display.m_OptionsButtonAvailable && Button("Options", kWidth)) {
+    if (display.m_OptionsButtonAvailable && TextButton("UI_Button_Options", "Options", kWidth)) {
         screen.PressOptions();
     }
     ImGui::End();
@@ -184,7 +205,8 @@ void UiScreens::DrawWavePreviews(const ViewCamera& a_Camera) {
         if (!at) {
             continue;
         }
-        const std::string label = std::to_string(path->m_WavePreviewCount) + " coming";
+        const std::string label =
+            UiStrings::Format("UI_Label_EnemiesComing", path->m_WavePreviewCount);
         const ImVec2 size = ImGui::CalcTextSize(label.c_str());
         const ImVec2 min{at->x - size.x * 0.5f - 4.0f, at->y - size.y - 4.0f};
         draw->AddRectFilled(min, {min.x + size.x + 8.0f, min.y + size.y + 4.0f},
@@ -210,21 +232,22 @@ void UiScreens::DrawOptions() {
     GameViewController& screen = GetScreen();
     m_IsPopupOpen = true;
     BeginCentred("Options");
-    ImGui::TextUnformatted("Options");
+    ImGui::TextUnformatted(UiStrings::Get("UI_Title_Options").c_str());
     constexpr float kWidth = 240.0f;
-    if (screen.m_Display.m_SaveAndQuitButton && Button("Save and quit", kWidth)) {
+    if (screen.m_Display.m_SaveAndQuitButton &&
+        TextButton("UI_Button_SaveAndQuit", "Save and quit", kWidth)) {
         screen.PressSaveAndQuit();
     }
-    if (Button("How to play", kWidth)) {
+    if (TextButton("UI_Button_HowToPlay", "How to play", kWidth)) {
         screen.PressHowToPlay();
     }
-    if (Button("Restart", kWidth)) {
+    if (TextButton("UI_Button_Restart", "Restart", kWidth)) {
         screen.PressRestart();
     }
-    if (Button("Abandon the run", kWidth)) {
+    if (TextButton("UI_Button_AbandonRun", "Abandon the run", kWidth)) {
         screen.PressAbandon();
     }
-    if (Button("Close", kWidth)) {
+    if (TextButton("UI_Button_Close", "Close", kWidth)) {
         screen.PressCloseOptions();
     }
     ImGui::End();
@@ -251,19 +274,19 @@ void UiScreens::DrawTutorial() {
     DrawHint(TutorialPages::FormatPageCounter(index, count), kTextWidth);
     const bool isLast = index + 1 == count;
     ImGui::BeginDisabled(index == 0);
-    if (Button("Previous##Previous page", kWidth)) {
+    if (TextButton("UI_Button_Previous", "Previous page", kWidth)) {
         screen.PressPreviousTutorialPage();
     }
     ImGui::EndDisabled();
     ImGui::SameLine();
     ImGui::BeginDisabled(isLast);
-    if (Button("Next##Next page", kWidth)) {
+    if (TextButton("UI_Button_Next", "Next page", kWidth)) {
         screen.PressNextTutorialPage();
     }
     ImGui::EndDisabled();
     if (screen.m_IsTutorialSkipAllowed || isLast) {
         ImGui::SameLine();
-        if (Button("Close##Close tutorial", kWidth)) {
+        if (TextButton("UI_Button_Close", "Close tutorial", kWidth)) {
             screen.PressCloseTutorial();
         }
     }

@@ -1,6 +1,5 @@
 #include <imgui.h>
 
-#include <cstdio>
 #include <string>
 
 #include "app/UiScreens.h"
@@ -9,6 +8,7 @@
 #include "presentation/MenuDetails.h"
 #include "presentation/MenuScreens.h"
 #include "presentation/RichText.h"
+#include "presentation/UiStrings.h"
 #include "presentation/ViewManager.h"
 
 // The menu screens: one panel in the middle of the screen, its numbers and labels read from
@@ -23,6 +23,10 @@ using Mode = DescriptionGameMode::Type;
 constexpr float kWidth = 260.0f;
 constexpr float kTextWidth = 420.0f;
 
+void Text(const std::string& a_Text) {
+    ImGui::TextUnformatted(a_Text.c_str());
+}
+
 void Heading(const std::string& a_Text) {
     ImGui::SetWindowFontScale(1.15f);
     ImGui::TextUnformatted(a_Text.c_str());
@@ -35,9 +39,9 @@ void Plain(const std::string& a_Text) {
 
 // A bar with its share as a whole percentage in it.
 void Progress(float a_Share, float a_Width) {
-    char overlay[16];
-    std::snprintf(overlay, sizeof(overlay), "%d%%", static_cast<int>(a_Share * 100.0f + 0.5f));
-    ImGui::ProgressBar(a_Share, {a_Width, 0.0f}, overlay);
+    const std::string overlay =
+        UiStrings::Format("UI_Label_Percent", static_cast<int>(a_Share * 100.0f + 0.5f));
+    ImGui::ProgressBar(a_Share, {a_Width, 0.0f}, overlay.c_str());
 }
 
 }  // namespace
@@ -60,10 +64,10 @@ void UiScreens::DrawMenu(float a_FrameTime) {
     }
     switch (view.GetScreen()) {
         case Screen::MainMenu:
-            if (Button("Play", kWidth)) {
+            if (TextButton("UI_Button_Play", "Play", kWidth)) {
                 MenuController::Press(Button::Play);
             }
-            if (Button("Options", kWidth)) {
+            if (TextButton("UI_Button_Options", "Options", kWidth)) {
                 MenuController::Press(Button::Options);
             }
             break;
@@ -92,7 +96,7 @@ void UiScreens::DrawMenu(float a_FrameTime) {
             ImGui::TextUnformatted(ViewManager::GetScreenName(view.GetScreen()));
             break;
     }
-    if (view.GetScreen() != Screen::MainMenu && Button("Back", kWidth)) {
+    if (view.GetScreen() != Screen::MainMenu && TextButton("UI_Button_Back", "Back", kWidth)) {
         MenuController::Press(Button::Back);
     }
     ImGui::End();
@@ -100,43 +104,45 @@ void UiScreens::DrawMenu(float a_FrameTime) {
 
 void UiScreens::DrawRunInProgress() {
     const RunInProgressPanel panel = MenuScreens::GetRunInProgress();
-    Heading("A run is in progress");
+    Heading(UiStrings::Get("UI_Title_RunInProgress"));
     Plain(panel.m_ModeName + ", " + panel.m_GuildName + ", " + panel.m_WaveLabel);
-    if (Button("Continue", kWidth)) {
+    if (TextButton("UI_Button_Continue", "Continue", kWidth)) {
         MenuController::Press(Button::Continue);
     }
-    if (Button("Abandon", kWidth)) {
+    if (TextButton("UI_Button_Abandon", "Abandon", kWidth)) {
         MenuController::Press(Button::Abandon);
     }
-    if (Button("Back", kWidth)) {
+    if (TextButton("UI_Button_Back", "Back", kWidth)) {
         MenuController::Press(Button::Back);
     }
 }
 
 void UiScreens::DrawModeSelection() {
     const ModeSelectionScreen screen = MenuScreens::GetModeSelection();
-    Heading("Choose a mode");
+    Heading(UiStrings::Get("UI_Title_ChooseMode"));
     struct ModeRow {
         Mode m_Mode;
         MenuController::Button m_Button;
-        const char* m_Name;
+        // Names the button for scripts, whatever the mode's name reads.
+        const char* m_Id;
         bool m_IsUnlocked;
         std::string m_Detail;
         std::string m_LockLabel;
     };
     const ModeRow rows[] = {
         {Mode::Campaign, Button::ModeCampaign, "Campaign", true,
-         std::to_string(screen.m_CampaignPercentage) + "% complete", ""},
+         UiStrings::Format("UI_Label_PercentComplete", screen.m_CampaignPercentage), ""},
         {Mode::Gauntlet, Button::ModeGauntlet, "Gauntlet", screen.m_IsGauntletUnlocked,
-         std::to_string(screen.m_GauntletPercentage) + "% complete", screen.m_GauntletLockLabel},
+         UiStrings::Format("UI_Label_PercentComplete", screen.m_GauntletPercentage),
+         screen.m_GauntletLockLabel},
         {Mode::Daily, Button::ModeDaily, "Daily island", screen.m_IsDailyUnlocked, "",
          screen.m_DailyLockLabel},
         {Mode::Endless, Button::ModeEndless, "Endless", true,
-         std::to_string(screen.m_EndlessTotal) + " waves reached", ""},
+         UiStrings::Format("UI_Label_WavesReached", screen.m_EndlessTotal), ""},
     };
     for (const ModeRow& row : rows) {
         ImGui::BeginDisabled(!row.m_IsUnlocked);
-        if (Button(MenuScreens::GetModeName(row.m_Mode) + "##" + row.m_Name, kWidth)) {
+        if (Button(MenuScreens::GetModeName(row.m_Mode) + "##" + row.m_Id, kWidth)) {
             MenuController::Press(row.m_Button);
         }
         ImGui::EndDisabled();
@@ -144,13 +150,13 @@ void UiScreens::DrawModeSelection() {
             DrawHint(row.m_LockLabel, kWidth);
         } else if (!row.m_Detail.empty()) {
             ImGui::SameLine();
-            ImGui::TextUnformatted(row.m_Detail.c_str());
+            Text(row.m_Detail);
         }
     }
 }
 
 void UiScreens::DrawCampaignSelection() {
-    Heading("Choose a campaign");
+    Heading(UiStrings::Get("UI_Title_ChooseCampaign"));
     for (const CampaignButton& campaign : MenuScreens::GetCampaignButtons()) {
         ImGui::BeginDisabled(!campaign.m_IsUnlocked);
         if (Button(campaign.m_Name, kWidth)) {
@@ -173,16 +179,19 @@ void UiScreens::DrawCampaignDetails() {
     const CampaignDetailsScreen campaign = MenuDetails::GetCampaignDetails();
     Heading(campaign.m_Name);
     DrawRichText(campaign.m_Description, kTextWidth);
-    ImGui::Text("Best: wave %d of %d", campaign.m_BestWave, campaign.m_NumWaves);
+    Text(UiStrings::Format("UI_Label_BestWave", campaign.m_BestWave, campaign.m_NumWaves));
     Progress(campaign.m_Progress, kTextWidth);
     // The students play the training grounds; elsewhere the guild comes next.
-    if (Button(campaign.m_IsGuildChosen ? "Choose a guild" : "Start the run", kWidth)) {
+    const bool pressed = campaign.m_IsGuildChosen
+                             ? TextButton("UI_Button_ChooseGuild", "Choose a guild", kWidth)
+                             : TextButton("UI_Button_StartRun", "Start the run", kWidth);
+    if (pressed) {
         MenuController::Press(Button::Play);
     }
 }
 
 void UiScreens::DrawGuildSelection() {
-    Heading("Choose a guild");
+    Heading(UiStrings::Get("UI_Title_ChooseGuild"));
     for (const GuildButton& guild : MenuScreens::GetGuildButtons()) {
         ImGui::BeginDisabled(!guild.m_IsUnlocked);
         const std::string label = (guild.m_IsSelected ? "> " : "") + guild.m_Name;
@@ -194,7 +203,8 @@ void UiScreens::DrawGuildSelection() {
         Plain(guild.m_Progress);
         DrawHint(guild.m_Description, kTextWidth);
     }
-    if (MenuScreens::IsGuildPlayButtonShown() && Button("Start the run", kWidth)) {
+    if (MenuScreens::IsGuildPlayButtonShown() &&
+        TextButton("UI_Button_StartRun", "Start the run", kWidth)) {
         MenuController::Press(Button::Play);
     }
 }
@@ -202,9 +212,9 @@ void UiScreens::DrawGuildSelection() {
 void UiScreens::DrawGauntlet() {
     const GauntletScreen gauntlet = MenuDetails::GetGauntlet();
     Heading(MenuScreens::GetModeName(Mode::Gauntlet) + ": " + gauntlet.m_GuildName);
-    ImGui::Text("Challenge level %d (%d challenges open)", gauntlet.m_ChallengeLevel,
-                gauntlet.m_NumChallengesOpen);
-    if (Button("Start the run", kWidth)) {
+    Text(UiStrings::Format("UI_Label_ChallengeLevel", gauntlet.m_ChallengeLevel,
+                           gauntlet.m_NumChallengesOpen));
+    if (TextButton("UI_Button_StartRun", "Start the run", kWidth)) {
         MenuController::Press(Button::Play);
     }
 }
@@ -212,16 +222,16 @@ void UiScreens::DrawGauntlet() {
 void UiScreens::DrawEndlessLanes() {
     const EndlessLanesScreen lanes = MenuScreens::GetEndlessLanes();
     Heading(MenuScreens::GetModeName(Mode::Endless));
-    if (Button("One lane", kWidth)) {
+    if (TextButton("UI_Button_SingleLane", "One lane", kWidth)) {
         MenuController::Press(Button::SingleLane);
     }
     ImGui::SameLine();
-    ImGui::Text("%d waves reached", lanes.m_SingleLaneTotal);
-    if (Button("Many lanes", kWidth)) {
+    Text(UiStrings::Format("UI_Label_WavesReached", lanes.m_SingleLaneTotal));
+    if (TextButton("UI_Button_MultiLane", "Many lanes", kWidth)) {
         MenuController::Press(Button::MultiLane);
     }
     ImGui::SameLine();
-    ImGui::Text("%d waves reached", lanes.m_MultiLaneTotal);
+    Text(UiStrings::Format("UI_Label_WavesReached", lanes.m_MultiLaneTotal));
 }
 
 void UiScreens::DrawDailyDetails(float a_FrameTime) {
@@ -232,18 +242,16 @@ void UiScreens::DrawDailyDetails(float a_FrameTime) {
     }
     const DailyDetailsScreen& daily = *m_DailyDetails;
     Heading(MenuScreens::GetModeName(Mode::Daily));
-    Plain(daily.m_CampaignName + " with the " + daily.m_GuildName);
-    ImGui::Text("A new island in %s", daily.m_TimeLeft.c_str());
-    if (daily.m_TodaysBestScore > 0) {
-        ImGui::Text("Today's best: %d", daily.m_TodaysBestScore);
-    } else {
-        ImGui::TextUnformatted("No score yet today");
-    }
+    Plain(UiStrings::Format("UI_Label_DailyIsland", daily.m_CampaignName, daily.m_GuildName));
+    Text(UiStrings::Format("UI_Label_DailyCountdown", daily.m_TimeLeft));
+    Text(daily.m_TodaysBestScore > 0
+             ? UiStrings::Format("UI_Label_TodaysBest", daily.m_TodaysBestScore)
+             : UiStrings::Get("UI_Label_NoScoreToday"));
     for (const std::string& modifier : daily.m_Modifiers) {
         DrawRichText(modifier, kTextWidth);
     }
     DrawHint(daily.m_LeaderboardState, kTextWidth);
-    if (Button("Start the run", kWidth)) {
+    if (TextButton("UI_Button_StartRun", "Start the run", kWidth)) {
         MenuController::Press(Button::Play);
     }
 }

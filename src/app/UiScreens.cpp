@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "presentation/UiStrings.h"
 #include "presentation/ViewManager.h"
 
 bool UiScreens::Button(const std::string& a_Label, float a_Width) {
@@ -14,6 +15,10 @@ bool UiScreens::Button(const std::string& a_Label, float a_Width) {
     const std::string name = hidden == std::string::npos ? a_Label : a_Label.substr(hidden + 2);
     m_Buttons[name] = {min.x, min.y, max.x, max.y};
     return pressed;
+}
+
+bool UiScreens::TextButton(std::string_view a_Key, std::string_view a_Id, float a_Width) {
+    return Button(UiStrings::Get(a_Key) + "##" + std::string(a_Id), a_Width);
 }
 
 void UiScreens::Draw(const ViewCamera& a_Camera, float a_FrameTime) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "presentation/MenuScreens.h"
 
@@ -35,6 +36,8 @@ public:
 private:
     // A label's text after "##" names the button for scripts, else the whole label does.
     bool Button(const std::string& a_Label, float a_Width = 0.0f);
+    // A button showing the "UI" table's a_Key, named a_Id for scripts in every language.
+    bool TextButton(std::string_view a_Key, std::string_view a_Id, float a_Width = 0.0f);
 
     // The menus (UiMenus.cpp).
     void DrawMenu(float a_FrameTime);

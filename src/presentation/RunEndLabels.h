@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/RunEndRecord.h"
+
+// The end screen's words for a run's report, from the "UI" string table, so that every front end
+// can say the same. Plain text but for what the report itself carries as rich text.
+namespace RunEndLabels {
+
+// "The island has fallen.", ...
+std::string GetTitle(GameEndState a_State);
+// "Tile group", "Relic", ...
+std::string GetKindName(ExpansionUnlockable::Type a_Kind);
+// The mode's name; on victory with the waves held, "Campaign: all 35 waves held".
+std::string GetOutcome(const RunEndReport& a_Report);
+// What the run earned besides its score, one line each: a new endless best, the gauntlet's level
+// and challenges, the legacy bonus, the daily score stored.
+std::vector<std::string> GetResults(const RunEndReport& a_Report);
+// What an unlocked item is and where it opens, shown after its name: "Tile group, from wave 5".
+std::string DescribeUnlock(const UnlockedItem& a_Item);
+
+}  // namespace RunEndLabels

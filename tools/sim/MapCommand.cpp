@@ -11,6 +11,7 @@
 #include "NumberRange.h"
 #include "PlacementList.h"
 #include "RunSetup.h"
+#include "SimFolders.h"
 #include "content/ContentManager.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
@@ -103,7 +104,7 @@ void RunMap(const MapOptions& a_Options) {
     const std::vector<Placement> placements = a_Options.m_PlaceFile.empty()
                                                   ? std::vector<Placement>{}
                                                   : ReadPlacementFile(a_Options.m_PlaceFile);
-    const platform::ScopedDataFolder dataFolder;
+    const SimDataFolder dataFolder;
     LoadSimContent(GetDefaultContentFolder());
     ContentManager& content = ContentManager::Instance();
     const Guild* guild = FindGuildTemplate(content, a_Options.m_Guild);

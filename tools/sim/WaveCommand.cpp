@@ -13,6 +13,7 @@
 #include "MapFixture.h"
 #include "NumberRange.h"
 #include "RunSetup.h"
+#include "SimFolders.h"
 #include "combat/Enemy.h"
 #include "combat/Projectile.h"
 #include "combat/TileTower.h"
@@ -208,7 +209,7 @@ void RunWave(const WaveOptions& a_Options) {
             refuse();
         }
     }
-    const platform::ScopedDataFolder dataFolder;
+    const SimDataFolder dataFolder;
     SetUpWaveRun(a_Options);
     if (!map.Build()) {
         refuse();

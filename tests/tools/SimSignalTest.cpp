@@ -23,15 +23,8 @@ std::vector<std::string> FolderNames(const std::filesystem::path& a_Folder) {
     return names;
 }
 
-// A pid no process has: one that has run and been reaped.
-pid_t GoneProcess() {
-    const pid_t child = fork();
-    if (child == 0) {
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-    return child;
-}
+// Above the largest pid Linux gives (2^22): no process has it.
+constexpr const char* kGoneProcess = "999999999";
 
 // A sim starts by removing the folder a killed one left; stopped while it waits for the player's
 // next action, its own temporary data folder goes with it, and it dies of the signal, as it
@@ -43,7 +36,7 @@ TEST(SimSignalTest, AStoppedSimRemovesItsTemporaryFolderAndDiesOfTheSignal) {
             testing::TempDir() + "sim_signal_" + std::to_string(getpid());
         std::filesystem::remove_all(temporary);
         std::filesystem::create_directories(temporary);
-        const std::string left = "shoreguard-" + std::to_string(GoneProcess()) + "-abcdef";
+        const std::string left = std::string("shoreguard-") + kGoneProcess + "-abcdef";
         std::filesystem::create_directories(temporary / left);
 
         int input[2];

@@ -200,10 +200,9 @@ void AddDealCommand(CLI::App& a_App) {
                      "A campaign, by name or type, e.g. Archery (the base game included)")
         ->required();
     command->add_option("--data", options->m_Data, "The data folder")->capture_default_str();
-    command
-        ->add_option("--progress", options->m_Progress,
-                     "Every campaign as reached up to this wave by some guild (default: a new "
-                     "player without any progress)")
-        ->check(CLI::NonNegativeNumber);
+    CheckRange(*command->add_option("--progress", options->m_Progress,
+                                    "Every campaign as reached up to this wave by some guild "
+                                    "(default: a new player without any progress)"),
+               {0, kMaxWave});
     command->callback([options]() { RunDeal(*options); });
 }

@@ -11,6 +11,7 @@
 
 #include "Commands.h"
 #include "InputText.h"
+#include "NumberRange.h"
 #include "PlaySession.h"
 #include "RunSetup.h"
 #include "ScriptFile.h"
@@ -142,10 +143,13 @@ void AddPlayCommand(CLI::App& a_App) {
     AddContentOption(*command, options->m_Folders);
     AddDataOption(*command, options->m_Folders);
     command->add_option("--script", options->m_Script,
-                        "A file of actions, one per line (" + InputLimits{}.Describe() + ")");
+                        "A file of actions, one per line, cells of \"move X Y\" " +
+                            kCellRange.Describe() + " (" + InputLimits{}.Describe() + ")");
     command->add_option("--record", options->m_Record,
                         "Write the applied actions to a file that `sim replay` plays again");
     command->add_flag("--interactive", options->m_Interactive,
-                      "Read actions from standard input; the island is printed after each");
+                      "Read actions from standard input, lines of at most " +
+                          std::to_string(kTerminalLimits.m_MaxLineLength) +
+                          " bytes; the island is printed after each");
     command->callback([options]() { RunPlay(*options); });
 }

@@ -1,9 +1,16 @@
 #include "platform/DataFolder.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 
@@ -32,6 +39,29 @@ std::string AbsoluteVariable(const char* a_Name) {
         return {};
     }
     return value;
+}
+
+std::string TemporaryParent() {
+    std::error_code error;
+    return std::filesystem::temp_directory_path(error).string();
+}
+
+// The process a scoped folder's name says made it: "shoreguard-<pid>-XXXXXX".
+std::optional<pid_t> ScopedFolderOwner(std::string_view a_Name) {
+    const std::string_view prefix = ScopedDataFolder::kNamePrefix;
+    constexpr std::size_t kUniqueLength = 6;
+    if (!a_Name.starts_with(prefix) || a_Name.size() < prefix.size() + kUniqueLength + 2) {
+        return std::nullopt;
+    }
+    const std::string_view pid =
+        a_Name.substr(prefix.size(), a_Name.size() - prefix.size() - kUniqueLength - 1);
+    if (a_Name[a_Name.size() - kUniqueLength - 1] != '-' || pid.size() > 9 ||
+        !std::all_of(pid.begin(), pid.end(),
+                     [](unsigned char a_Char) { return std::isdigit(a_Char); })) {
+        return std::nullopt;
+    }
+    const pid_t value = static_cast<pid_t>(std::stol(std::string(pid)));
+    return value > 0 ? std::optional<pid_t>(value) : std::nullopt;
 }
 
 }  // namespace
@@ -81,9 +111,8 @@ const std::string& DataFolder::GetOverride() {
 }
 
 ScopedDataFolder::ScopedDataFolder() : m_PreviousOverride(DataFolder::GetOverride()) {
-    std::error_code error;
-    std::string pattern =
-        DataFolder::Join(std::filesystem::temp_directory_path(error).string(), "shoreguard-XXXXXX");
+    std::string pattern = DataFolder::Join(
+        TemporaryParent(), std::string(kNamePrefix) + std::to_string(::getpid()) + "-XXXXXX");
     if (!::mkdtemp(pattern.data())) {
         // Going on would let a test write into the player's own folder.
         throw std::runtime_error("could not create a temporary data folder from " + pattern);
@@ -100,6 +129,32 @@ ScopedDataFolder::~ScopedDataFolder() {
 
 std::string ScopedDataFolder::GetFilePath(std::string_view a_FileName) const {
     return DataFolder::Join(m_Path, a_FileName);
+}
+
+int ScopedDataFolder::RemoveStale(const std::string& a_Parent) {
+    std::error_code error;
+    std::filesystem::directory_iterator entries(a_Parent.empty() ? TemporaryParent() : a_Parent,
+                                                error);
+    if (error) {
+        return 0;
+    }
+    int removed = 0;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::optional<pid_t> pid = ScopedFolderOwner(entry.path().filename().string());
+        struct stat status {};
+        // Not through a link, and only what this user made: the temporary folder is everyone's.
+        if (!pid || ::lstat(entry.path().c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+            status.st_uid != ::geteuid() || ::kill(*pid, 0) == 0 || errno != ESRCH) {
+            continue;
+        }
+        if (std::filesystem::remove_all(entry.path(), error) > 0 && !error) {
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        Log::Debug("removed " + std::to_string(removed) + " data folder(s) of stopped processes");
+    }
+    return removed;
 }
 
 }  // namespace platform

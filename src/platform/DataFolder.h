@@ -27,8 +27,12 @@ public:
 };
 
 // A new, empty data folder for as long as it lives (tests); removed with everything in it after.
+// It is made in the system's temporary folder as "shoreguard-<pid>-XXXXXX", so one a killed
+// process left can be told from one still in use.
 class ScopedDataFolder {
 public:
+    static constexpr std::string_view kNamePrefix = "shoreguard-";
+
     ScopedDataFolder();
     ~ScopedDataFolder();
     ScopedDataFolder(const ScopedDataFolder&) = delete;
@@ -36,6 +40,10 @@ public:
 
     const std::string& GetPath() const { return m_Path; }
     std::string GetFilePath(std::string_view a_FileName) const;
+
+    // Removes the folders of a_Parent (default: the system's temporary folder) that processes no
+    // longer running left, of this user and named as above; the number removed.
+    static int RemoveStale(const std::string& a_Parent = {});
 
 private:
     std::string m_Path;

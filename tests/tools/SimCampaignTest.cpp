@@ -13,6 +13,7 @@
 #include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/Json.h"
+#include "tools/ContentCopy.h"
 #include "tools/SimRunner.h"
 
 namespace {
@@ -60,30 +61,21 @@ std::vector<std::vector<Unlock>> ReadUnlockLines(const std::string& a_Out) {
     return lists;
 }
 
-platform::Json ReadJson(const std::string& a_Path) {
-    platform::Json json;
-    EXPECT_TRUE(platform::ParseJson(platform::FileSystem::ReadFile(a_Path).value_or(""), json))
-        << a_Path;
-    return json;
-}
-
 // A copy of data/ (content and strings) in which one campaign is three waves long and its items
 // open at levels spread over those waves, before and beyond them.
-class ShortCampaign {
+class ShortCampaign : public ContentCopy {
 public:
     explicit ShortCampaign(const std::string& a_Campaign) {
-        std::filesystem::copy(SHOREGUARD_DATA_DIR, m_Folder.GetPath(),
-                              std::filesystem::copy_options::recursive);
-        platform::Json campaigns = ReadJson(GetFile("campaigns.json"));
-        platform::Json* campaign = nullptr;
-        for (platform::Json& entry : campaigns) {
-            if (entry["m_Type"] == a_Campaign) {
-                entry["m_NumWaves"] = kShortWaves;
-                campaign = &entry;
+        platform::Json campaign;
+        Edit("campaigns.json", [&a_Campaign, &campaign](platform::Json& a_Campaigns) {
+            for (platform::Json& entry : a_Campaigns) {
+                if (entry["m_Type"] == a_Campaign) {
+                    entry["m_NumWaves"] = kShortWaves;
+                    campaign = entry;
+                }
             }
-        }
-        EXPECT_TRUE(campaign) << a_Campaign;
-        Write("campaigns.json", campaigns);
+        });
+        EXPECT_FALSE(campaign.is_null()) << a_Campaign;
         struct Family {
             const char* m_List;
             const char* m_File;
@@ -95,41 +87,30 @@ public:
               Family{"m_ContentBonusRewards", "rewards.json", "bonus reward"},
               Family{"m_ContentEncounters", "encounters.json", "encounter"},
               Family{"m_ContentRelics", "relics.json", "relic"}}) {
-            if (!campaign || !campaign->contains(family.m_List)) {
+            if (!campaign.contains(family.m_List)) {
                 continue;
             }
-            platform::Json items = ReadJson(GetFile(family.m_File));
-            for (const platform::Json& name : (*campaign)[family.m_List]) {
-                const int level = kSpreadLevels[next++ % std::size(kSpreadLevels)];
-                for (platform::Json& item : items) {
-                    if (item["name"] == name) {
-                        item["m_ExpansionUnlockAtLevel"] = level;
+            Edit(family.m_File, [&](platform::Json& a_Items) {
+                for (const platform::Json& name : campaign[family.m_List]) {
+                    const int level = kSpreadLevels[next++ % std::size(kSpreadLevels)];
+                    for (platform::Json& item : a_Items) {
+                        if (item["name"] == name) {
+                            item["m_ExpansionUnlockAtLevel"] = level;
+                        }
+                    }
+                    if (level > 0 && level <= kShortWaves) {
+                        m_Opened.push_back({name.get<std::string>(), family.m_Kind, level});
                     }
                 }
-                if (level > 0 && level <= kShortWaves) {
-                    m_Opened.push_back({name.get<std::string>(), family.m_Kind, level});
-                }
-            }
-            Write(family.m_File, items);
+            });
         }
         std::sort(m_Opened.begin(), m_Opened.end());
     }
 
-    std::string GetContent() const { return GetFile(""); }
     // What a first victory opens, by the levels in the files.
     const std::vector<Unlock>& GetOpened() const { return m_Opened; }
 
 private:
-    std::string GetFile(const std::string& a_Name) const {
-        return platform::DataFolder::Join(platform::DataFolder::Join(m_Folder.GetPath(), "content"),
-                                          a_Name);
-    }
-    void Write(const std::string& a_Name, const platform::Json& a_Json) const {
-        ASSERT_TRUE(
-            platform::FileSystem::WriteFileAtomic(GetFile(a_Name), platform::DumpJson(a_Json)));
-    }
-
-    const platform::ScopedDataFolder m_Folder;
     std::vector<Unlock> m_Opened;
 };
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 
 #include "BotPlayer.h"
 #include "Commands.h"
+#include "NumberRange.h"
 #include "PlaySession.h"
 #include "RunEndText.h"
 #include "RunSetup.h"
@@ -19,6 +21,9 @@ namespace {
 // Exit code when a run neither won nor lost in time, or could not be left for the next one.
 constexpr int kBotStuckExitCode = 4;
 constexpr int kBotRecordExitCode = 3;
+constexpr int kMaxRuns = 10000;
+// Every wave of the longest run is a turn, and there may be some more.
+constexpr int kMaxStuckAfter = 10 * kMaxWave;
 
 struct BotOptions {
     RunChoice m_Choice;
@@ -63,6 +68,15 @@ bool BotPlayOneRun(PlaySession& a_Session, const BotOptions& a_Options,
 void RunBot(const BotOptions& a_Options) {
     if (!a_Options.m_Record.empty() && a_Options.m_Runs > 1) {
         throw CLI::ValidationError("--record", "records one run; leave --runs out");
+    }
+    // The seeds count up from --seed, and the last must be a seed too.
+    const std::int64_t lastSeed = std::int64_t{a_Options.m_Choice.m_Seed} + a_Options.m_Runs - 1;
+    if (lastSeed > kSeedRange.m_Max) {
+        throw CLI::ValidationError(
+            "--runs", "the seeds of " + std::to_string(a_Options.m_Runs) + " runs from --seed " +
+                          std::to_string(a_Options.m_Choice.m_Seed) + " would end past " +
+                          std::to_string(kSeedRange.m_Max) +
+                          ": --seed + --runs - 1 must be a seed, " + kSeedRange.Describe());
     }
     // One engine for the whole series, emptied once: every run after the first is entered from
     // the menus the one before went back to, as a player plays one after the other.
@@ -124,16 +138,15 @@ void AddBotCommand(CLI::App& a_App) {
     AddRunChoiceOptions(*command, options->m_Choice);
     AddContentOption(*command, options->m_Folders);
     AddDataOption(*command, options->m_Folders);
-    command->add_option("--runs", options->m_Runs, "Runs to play, on seeds counting up")
-        ->check(CLI::Range(1, 10000));
-    command
-        ->add_option("--max-waves", options->m_MaxWaves,
-                     "Stop each run after this many waves (0: play it out)")
-        ->check(CLI::NonNegativeNumber);
-    command
-        ->add_option("--stuck-after", options->m_StuckAfter,
-                     "Turns after which a run that has not ended counts as stuck")
-        ->check(CLI::PositiveNumber);
+    CheckRange(*command->add_option("--runs", options->m_Runs,
+                                    "Runs to play, on seeds counting up from --seed"),
+               {1, kMaxRuns});
+    CheckRange(*command->add_option("--max-waves", options->m_MaxWaves,
+                                    "Stop each run after this many waves (0: play it out)"),
+               {0, kMaxWave});
+    CheckRange(*command->add_option("--stuck-after", options->m_StuckAfter,
+                                    "Turns after which a run that has not ended counts as stuck"),
+               {1, kMaxStuckAfter});
     command->add_option("--record", options->m_Record,
                         "Write the run's actions to a file that `sim replay` plays again");
     command->add_flag("--trace", options->m_Trace,

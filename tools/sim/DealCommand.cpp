@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "NumberRange.h"
 #include "RunSetup.h"
 #include "content/ContentCatalogue.h"
 #include "content/ContentEnums.h"
@@ -188,7 +189,8 @@ void AddDealCommand(CLI::App& a_App) {
         "arguments always print the same bytes. Exit 1 when the content cannot be dealt from, 2 "
         "for a mode, guild or campaign the content does not have.");
     auto options = std::make_shared<DealOptions>();
-    command->add_option("--seed", options->m_Seed, "The run seed (a 32-bit integer)")->required();
+    CheckRange(*command->add_option("--seed", options->m_Seed, "The run seed")->required(),
+               kSeedRange);
     command->add_option("--mode", options->m_Mode, "Campaign, Gauntlet, Daily or Endless")
         ->required();
     command->add_option("--guild", options->m_Guild, "A guild, by name or type, e.g. Founders")
@@ -198,10 +200,9 @@ void AddDealCommand(CLI::App& a_App) {
                      "A campaign, by name or type, e.g. Archery (the base game included)")
         ->required();
     command->add_option("--data", options->m_Data, "The data folder")->capture_default_str();
-    command
-        ->add_option("--progress", options->m_Progress,
-                     "Every campaign as reached up to this wave by some guild (default: a new "
-                     "player without any progress)")
-        ->check(CLI::NonNegativeNumber);
+    CheckRange(*command->add_option("--progress", options->m_Progress,
+                                    "Every campaign as reached up to this wave by some guild "
+                                    "(default: a new player without any progress)"),
+               {0, kMaxWave});
     command->callback([options]() { RunDeal(*options); });
 }

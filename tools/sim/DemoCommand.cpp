@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "NumberRange.h"
 #include "combat/Enemy.h"
 #include "content/ContentManager.h"
 #include "content/DescriptionRarity.h"
@@ -168,6 +169,8 @@ void AddDemoCommand(CLI::App& a_App) {
     CLI::App* command = a_App.add_subcommand(
         "demo", "A short headless look at a run's seed and the first picks of its streams.");
     auto seed = std::make_shared<std::optional<int>>();
-    command->add_option("--seed", *seed, "Play this seed instead of today's daily seed");
+    CheckRange(
+        *command->add_option("--seed", *seed, "Play this seed instead of today's daily seed"),
+        kSeedRange);
     command->callback([seed]() { RunDemo(*seed); });
 }

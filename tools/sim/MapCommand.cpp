@@ -1,14 +1,17 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "InputText.h"
+#include "NumberRange.h"
+#include "PlacementList.h"
 #include "RunSetup.h"
+#include "SimFolders.h"
 #include "content/ContentManager.h"
 #include "core/GameManager.h"
 #include "core/ResourceManager.h"
@@ -16,6 +19,7 @@
 #include "grid/GridManager.h"
 #include "modifiers/Guild.h"
 #include "platform/DataFolder.h"
+#include "platform/Scene.h"
 #include "presentation/IslandText.h"
 
 namespace {
@@ -27,46 +31,6 @@ struct MapOptions {
     std::string m_Guild = "Founders";
     std::string m_PlaceFile;
 };
-
-// One line of a placement list: "X Y TURNS TILE GROUP NAME", the name last since names have
-// spaces. Blank lines and lines starting with '#' are skipped.
-struct Placement {
-    GridPosition m_Cell;
-    int m_Turns = 0;
-    std::string m_TileGroup;
-    int m_Line = 0;
-};
-
-std::vector<Placement> ReadPlacements(const std::string& a_File) {
-    std::ifstream file(a_File);
-    if (!file) {
-        std::fprintf(stderr, "cannot read the placement list %s\n", a_File.c_str());
-        throw CLI::RuntimeError(kBadPlacementFileExitCode);
-    }
-    std::vector<Placement> placements;
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        if (line.empty() || line.front() == '#' ||
-            line.find_first_not_of(" \t\r") == std::string::npos) {
-            continue;
-        }
-        std::istringstream fields(line);
-        Placement placement;
-        placement.m_Line = number;
-        fields >> placement.m_Cell.x >> placement.m_Cell.y >> placement.m_Turns >> std::ws;
-        std::getline(fields, placement.m_TileGroup);
-        while (!placement.m_TileGroup.empty() && placement.m_TileGroup.back() == '\r') {
-            placement.m_TileGroup.pop_back();
-        }
-        if (fields.fail() && placement.m_TileGroup.empty()) {
-            std::fprintf(stderr, "%s:%d: expected \"X Y TURNS TILE GROUP NAME\", found \"%s\"\n",
-                         a_File.c_str(), number, line.c_str());
-            throw CLI::RuntimeError(kBadPlacementFileExitCode);
-        }
-        placements.push_back(placement);
-    }
-    return placements;
-}
 
 void PrintIsland() {
     for (const std::string& line : IslandText::DrawIsland(GridManager::Instance())) {
@@ -97,7 +61,8 @@ void ApplyPlacement(const Placement& a_Placement) {
                 IslandText::FormatCell(a_Placement.m_Cell).c_str(), a_Placement.m_Turns);
     const TileGroup* groupTemplate = FindTileGroup(a_Placement.m_TileGroup);
     if (!groupTemplate) {
-        std::printf("no tile group of this run is named \"%s\"\n", a_Placement.m_TileGroup.c_str());
+        std::printf("no tile group of this run is named %s\n",
+                    QuoteInput(a_Placement.m_TileGroup).c_str());
         return;
     }
     GridManager& grid = GridManager::Instance();
@@ -124,13 +89,27 @@ void ApplyPlacement(const Placement& a_Placement) {
         result.m_Error == TileGroup::PlacementError::BlockingPath ? ", a road end is cut off" : "");
 }
 
+// Read and checked whole first: a damaged list is refused before the island is drawn.
+std::vector<Placement> ReadPlacementFile(const std::string& a_File) {
+    std::ifstream file;
+    OpenInputFile(a_File, file, kBadPlacementFileExitCode);
+    PlacementListRead list = ReadPlacementList(file, InputLimits{});
+    if (list.m_Failure) {
+        RefuseInput(a_File, *list.m_Failure, kBadPlacementFileExitCode);
+    }
+    return std::move(list.m_Placements);
+}
+
 void RunMap(const MapOptions& a_Options) {
-    const platform::ScopedDataFolder dataFolder;
+    const std::vector<Placement> placements = a_Options.m_PlaceFile.empty()
+                                                  ? std::vector<Placement>{}
+                                                  : ReadPlacementFile(a_Options.m_PlaceFile);
+    const SimDataFolder dataFolder;
     LoadSimContent(GetDefaultContentFolder());
     ContentManager& content = ContentManager::Instance();
     const Guild* guild = FindGuildTemplate(content, a_Options.m_Guild);
     if (!guild) {
-        std::fprintf(stderr, "unknown guild \"%s\"\n", a_Options.m_Guild.c_str());
+        std::fprintf(stderr, "unknown guild %s\n", QuoteInput(a_Options.m_Guild).c_str());
         throw CLI::RuntimeError(kUnknownNameExitCode);
     }
     content.m_RunContext.m_Guild = guild;
@@ -147,8 +126,11 @@ void RunMap(const MapOptions& a_Options) {
     if (a_Options.m_PlaceFile.empty()) {
         return;
     }
-    for (const Placement& placement : ReadPlacements(a_Options.m_PlaceFile)) {
+    for (const Placement& placement : placements) {
         ApplyPlacement(placement);
+        // No frame passes here, and the scene frees what was destroyed only at a frame's end:
+        // a long list of refused groups would otherwise keep every one of them.
+        platform::Scene::Get().FlushDestroyed();
     }
     const ResourceManager& resources = ResourceManager::Instance();
     std::printf("bridges %d, bombs %d\n", resources.GetResource(Resource::Bridges),
@@ -162,10 +144,14 @@ void AddMapCommand(CLI::App& a_App) {
     CLI::App* command = a_App.add_subcommand(
         "map", "Print a run's start island and its lanes; optionally place tile groups on it.");
     auto options = std::make_shared<MapOptions>();
-    command->add_option("--seed", options->m_Seed, "Run seed")->capture_default_str();
+    CheckRange(*command->add_option("--seed", options->m_Seed, "Run seed")->capture_default_str(),
+               kSeedRange);
     command->add_option("--guild", options->m_Guild, "A guild, by name or type")
         ->capture_default_str();
-    command->add_option("--place", options->m_PlaceFile,
-                        "A list of placements, one \"X Y TURNS TILE GROUP NAME\" per line");
+    command->add_option(
+        "--place", options->m_PlaceFile,
+        "A list of placements, one \"X Y TURNS TILE GROUP NAME\" per line: X and Y " +
+            kCellRange.Describe() + ", TURNS " + kQuarterTurnRange.Describe() + " (" +
+            InputLimits{}.Describe() + ")");
     command->callback([options]() { RunMap(*options); });
 }

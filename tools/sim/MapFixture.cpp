@@ -1,7 +1,5 @@
 #include "MapFixture.h"
 
-#include <fstream>
-
 #include "content/ContentManager.h"
 #include "grid/GridManager.h"
 #include "grid/TileBitmask.h"
@@ -20,16 +18,10 @@ bool MapFixture::Fail(int a_Line, std::string a_Message) {
     return false;
 }
 
-bool MapFixture::Read(const std::string& a_File) {
-    std::ifstream file(a_File);
-    if (!file) {
-        return Fail(0, "cannot read the map");
-    }
-    std::string line;
-    for (int number = 1; std::getline(file, line); ++number) {
-        while (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
+bool MapFixture::Parse(std::istream& a_Input, const Limits& a_Limits) {
+    TextLineReader reader(a_Input, a_Limits.m_Text);
+    for (std::string line; reader.Next(line);) {
+        const int number = reader.GetLineNumber();
         if (line.empty() || line.front() == '#') {
             continue;
         }
@@ -41,10 +33,19 @@ bool MapFixture::Read(const std::string& a_File) {
             m_Legend.push_back({line[5], line.substr(7)});
             continue;
         }
-        if (m_Rows.empty()) {
-            m_FirstRowLine = number;
+        if (static_cast<int>(m_Rows.size()) >= a_Limits.m_MaxRows) {
+            return Fail(number,
+                        "the map has more than " + std::to_string(a_Limits.m_MaxRows) + " rows");
         }
         m_Rows.push_back(IslandText::SplitGlyphs(line));
+        m_RowLines.push_back(number);
+        if (static_cast<int>(m_Rows.back().size()) > a_Limits.m_MaxColumns) {
+            return Fail(number, "the row has more than " + std::to_string(a_Limits.m_MaxColumns) +
+                                    " cells");
+        }
+    }
+    if (const std::optional<InputFailure>& failure = reader.GetFailure()) {
+        return Fail(failure->m_Line, failure->m_Message);
     }
     if (m_Rows.empty()) {
         return Fail(0, "the map has no rows");
@@ -103,9 +104,9 @@ bool MapFixture::Build() {
                     }
                 }
                 if (shape == 0) {
-                    return Fail(m_FirstRowLine + row, "the crystal at " +
-                                                          IslandText::FormatCell(cell) +
-                                                          " has no road beside it");
+                    return Fail(m_RowLines[static_cast<std::size_t>(row)],
+                                "the crystal at " + IslandText::FormatCell(cell) +
+                                    " has no road beside it");
                 }
                 tileTemplate = &RoadTemplate(shape);
                 crystals.emplace_back(cell, direction);
@@ -119,13 +120,14 @@ bool MapFixture::Build() {
                     }
                 }
                 if (!legend) {
-                    return Fail(m_FirstRowLine + row,
-                                "\"" + glyph + "\" is no map character and no tile letter");
+                    return Fail(m_RowLines[static_cast<std::size_t>(row)],
+                                QuoteInput(glyph) + " is no map character and no tile letter");
                 }
                 tileTemplate = content.GetTileTemplateByName(legend->m_TileName);
                 if (!tileTemplate) {
-                    return Fail(m_FirstRowLine + row,
-                                "no tile of the content is named \"" + legend->m_TileName + "\"");
+                    return Fail(
+                        m_RowLines[static_cast<std::size_t>(row)],
+                        "no tile of the content is named " + QuoteInput(legend->m_TileName));
                 }
             }
             if (tileTemplate) {

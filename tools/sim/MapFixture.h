@@ -1,8 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <istream>
 #include <string>
 #include <vector>
+
+#include "InputText.h"
 
 #include "grid/GridPosition.h"
 #include "grid/Tile.h"
@@ -21,14 +24,20 @@
 // the end of a road (a lane starts there), a letter a tile of the content on ground.
 class MapFixture {
 public:
-    struct Failure {
-        int m_Line = 0;
-        std::string m_Message;
+    // The largest map: enough for any fight, small enough that its cells fit the memory of a
+    // small machine.
+    static constexpr int kMaxSide = 200;
+
+    struct Limits {
+        InputLimits m_Text;
+        int m_MaxRows = kMaxSide;
+        int m_MaxColumns = kMaxSide;
     };
 
-    // Reads the file; a failure names the line and what is wrong.
-    bool Read(const std::string& a_File);
-    const Failure& GetFailure() const { return m_Failure; }
+    // Reads a map line by line; a failure names the line and what is wrong: a damaged line, a
+    // map past a_Limits, a malformed tile line, no rows.
+    bool Parse(std::istream& a_Input, const Limits& a_Limits);
+    const InputFailure& GetFailure() const { return m_Failure; }
 
     // Builds the island on the grid of the current run: ground, roads, tiles, then one lane per
     // crystal with its route. False (with a failure) when a letter names no tile of the content
@@ -46,8 +55,9 @@ private:
     bool IsRoadCell(GridPosition a_Cell) const;
 
     std::vector<std::vector<std::string>> m_Rows;
-    int m_FirstRowLine = 0;
+    // The line of the file each row is on.
+    std::vector<int> m_RowLines;
     std::vector<Legend> m_Legend;
-    Failure m_Failure;
+    InputFailure m_Failure;
     std::deque<Tile> m_RoadTemplates;
 };

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,13 +10,18 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "InputText.h"
+#include "NumberRange.h"
 #include "PlaySession.h"
 #include "RunSetup.h"
+#include "ScriptFile.h"
 #include "SimFolders.h"
 
 namespace {
 
 constexpr int kUnreadableScriptExitCode = 3;
+constexpr InputLimits kTerminalLimits{std::numeric_limits<std::size_t>::max(),
+                                      InputLimits{}.m_MaxLineLength};
 
 struct PlayOptions {
     RunChoice m_Choice;
@@ -32,15 +38,17 @@ void PrintLines(const std::vector<std::string>& a_Lines, const char* a_Indent) {
     std::fflush(stdout);
 }
 
-// Plays actions from a_Input until it ends or the player leaves the run; after every wave (and,
-// when a_ShowIsland, after every action) the state is printed, and the report when a run ends.
-void PlayActions(PlaySession& a_Session, std::istream& a_Input, bool a_ShowIsland) {
+// Plays the lines a_NextLine gives until they end or the player leaves the run; after every wave
+// (and, when a_ShowIsland, after every action) the state is printed, and the report when a run
+// ends.
+template <class NextLine>
+void PlayActions(PlaySession& a_Session, NextLine&& a_NextLine, bool a_ShowIsland) {
     std::string line;
     if (a_ShowIsland) {
         std::printf("actions: %s\n> ", PlaySession::GetActionList().c_str());
         std::fflush(stdout);
     }
-    while (!a_Session.HasLeftRun() && std::getline(a_Input, line)) {
+    while (!a_Session.HasLeftRun() && a_NextLine(line)) {
         const bool wasOver = a_Session.IsOver();
         const std::vector<std::string> result = a_Session.Apply(line);
         if (result.empty()) {
@@ -81,12 +89,14 @@ void RunPlay(const PlayOptions& a_Options) {
     if (a_Options.m_Script.empty() && !a_Options.m_Interactive) {
         throw CLI::ValidationError("--script", "give a script of actions or --interactive");
     }
-    std::ifstream script;
+    // Read and checked whole first: a damaged script is refused before anything is played.
+    ScriptRead script;
     if (!a_Options.m_Script.empty()) {
-        script.open(a_Options.m_Script);
-        if (!script) {
-            std::fprintf(stderr, "cannot read the script %s\n", a_Options.m_Script.c_str());
-            throw CLI::RuntimeError(kUnreadableScriptExitCode);
+        std::ifstream file;
+        OpenInputFile(a_Options.m_Script, file, kUnreadableScriptExitCode);
+        script = ReadScript(file, InputLimits{});
+        if (script.m_Failure) {
+            RefuseInput(a_Options.m_Script, *script.m_Failure, kUnreadableScriptExitCode);
         }
     }
     const SimDataFolder dataFolder(a_Options.m_Folders);
@@ -98,11 +108,27 @@ void RunPlay(const PlayOptions& a_Options) {
     }
     PrintLines(session.DescribeTurn(), "");
     PrintLines(session.DrawIsland(), "");
-    if (script.is_open()) {
-        PlayActions(session, script, false);
+    if (!a_Options.m_Script.empty()) {
+        std::size_t next = 0;
+        PlayActions(
+            session,
+            [&script, &next](std::string& a_Line) {
+                if (next == script.m_Lines.size()) {
+                    return false;
+                }
+                a_Line = script.m_Lines[next++];
+                return true;
+            },
+            false);
     }
     if (a_Options.m_Interactive && !session.HasLeftRun()) {
-        PlayActions(session, std::cin, true);
+        // A terminal session may go on for as long as the player likes, one line at a time.
+        TextLineReader terminal(std::cin, kTerminalLimits);
+        PlayActions(
+            session, [&terminal](std::string& a_Line) { return terminal.Next(a_Line); }, true);
+        if (terminal.GetFailure()) {
+            RefuseInput("standard input", *terminal.GetFailure(), kUnreadableScriptExitCode);
+        }
     }
     std::printf("state hash %s\n", session.GetStateHash().c_str());
 }
@@ -116,10 +142,14 @@ void AddPlayCommand(CLI::App& a_App) {
     AddRunChoiceOptions(*command, options->m_Choice);
     AddContentOption(*command, options->m_Folders);
     AddDataOption(*command, options->m_Folders);
-    command->add_option("--script", options->m_Script, "A file of actions, one per line");
+    command->add_option("--script", options->m_Script,
+                        "A file of actions, one per line, cells of \"move X Y\" " +
+                            kCellRange.Describe() + " (" + InputLimits{}.Describe() + ")");
     command->add_option("--record", options->m_Record,
                         "Write the applied actions to a file that `sim replay` plays again");
     command->add_flag("--interactive", options->m_Interactive,
-                      "Read actions from standard input; the island is printed after each");
+                      "Read actions from standard input, lines of at most " +
+                          std::to_string(kTerminalLimits.m_MaxLineLength) +
+                          " bytes; the island is printed after each");
     command->callback([options]() { RunPlay(*options); });
 }

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "RunEndText.h"
+#include "ScriptLine.h"
 
 #include "combat/Enemy.h"
 #include "core/GameFlowManager.h"
@@ -167,27 +168,29 @@ std::string PlaySession::Snapshot() const {
 }
 
 std::string PlaySession::GetActionList() {
-    return "take, skip, move X Y, rotate, place, cancel, claim, wave, fast, options, close, "
-           "abandon, restart, save-quit, howto, escape, map; at the end: " +
-           std::string(RunEndText::GetActionList());
+    return DescribeScriptActions();
 }
 
 std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
-    std::istringstream words(a_Line);
-    std::string action;
-    words >> action;
-    if (action.empty() || action.front() == '#') {
+    const ScriptLine parsed = ParseScriptLine(a_Line);
+    const std::string& action = parsed.m_Action;
+    if (parsed.m_Kind == ScriptLine::Kind::Nothing) {
         return {};
     }
     GameViewController* screen = GetScreen();
     if (!screen) {
         return {"the run has been left"};
     }
-    const bool isRunEndAction = action == "next" || action == "continue" || action == "again";
+    const bool isRunEndAction = IsRunEndAction(action);
     if (IsOver() && !isRunEndAction) {
         return {std::string("the run is over: ") + RunEndText::GetActionList()};
     }
-    if (m_Recording.is_open()) {
+    if (parsed.m_Kind == ScriptLine::Kind::Malformed) {
+        return {parsed.m_Error};
+    }
+    // Only actions are recorded: a word that is none changes nothing, and a recording holds
+    // nothing its replay would refuse.
+    if (m_Recording.is_open() && parsed.m_Kind == ScriptLine::Kind::Action) {
         // Flushed per line: a run that crashes still leaves the actions that led there.
         m_Recording << a_Line << std::endl;
     }
@@ -203,15 +206,11 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
     } else if (action == "skip") {
         screen->PressSkip();
     } else if (action == "move") {
-        GridPosition cell;
-        if (!(words >> cell.x >> cell.y)) {
-            return {"move needs a cell: move X Y"};
-        }
         TileGroup* held = GetHeldGroup();
         if (!held) {
             return {"no tile group is being placed"};
         }
-        GridManager::Instance().MoveTileGroup(*held, cell);
+        GridManager::Instance().MoveTileGroup(*held, parsed.m_Cell);
     } else if (action == "rotate") {
         TileGroup* held = GetHeldGroup();
         if (!held) {
@@ -279,7 +278,7 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
     } else if (action == "map") {
         return DrawIsland();
     } else {
-        return {"unknown action \"" + action + "\": expected one of " + GetActionList()};
+        return {DescribeUnknownAction(action)};
     }
     Settle();
 

@@ -194,7 +194,7 @@ void RunProgress(const ProgressOptions& a_Options) {
         throw CLI::RuntimeError(kDamagedFileExitCode);
     }
     // Whatever the game writes while it answers goes to a folder of its own, never the player's.
-    const platform::ScopedDataFolder scratch;
+    const SimDataFolder scratch;
     SetSimDate(a_Options.m_Date);
     LoadSimContent(a_Options.m_Folders.GetContentFolder());
     InventoryManager& inventory = InventoryManager::Instance();

@@ -1,57 +1,22 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "InputText.h"
 #include "PlaySession.h"
+#include "ReplayFile.h"
 #include "RunSetup.h"
 #include "SimFolders.h"
 #include "persistence/GameStateHash.h"
-#include "platform/WallClock.h"
 
 namespace {
 
 constexpr int kReplayUnreadableExitCode = 3;
-
-// The run a recording names in its first line; false when that line is not a replay header.
-bool ParseReplayHeader(const std::string& a_Line, RunChoice& a_Choice) {
-    std::istringstream words(a_Line);
-    std::string hash;
-    std::string kind;
-    words >> hash >> kind;
-    if (hash != "#" || kind != "replay") {
-        return false;
-    }
-    bool hasSeed = false;
-    for (std::string key, value; words >> key >> value;) {
-        if (key == "mode") {
-            a_Choice.m_Mode = value;
-        } else if (key == "guild") {
-            a_Choice.m_Guild = value;
-        } else if (key == "campaign") {
-            a_Choice.m_Campaign = value;
-        } else if (key == "date") {
-            if (!platform::WallClock::ParseDate(value)) {
-                return false;
-            }
-            a_Choice.m_Date = value;
-        } else if (key == "seed") {
-            std::size_t used = 0;
-            try {
-                a_Choice.m_Seed = std::stoi(value, &used);
-            } catch (const std::exception&) {
-                return false;
-            }
-            hasSeed = used == value.size();
-        }
-    }
-    return hasSeed;
-}
 
 struct ReplayOptions {
     std::string m_File;
@@ -63,23 +28,22 @@ struct ReplayOptions {
 
 void RunReplay(const ReplayOptions& a_Options) {
     const std::string& file = a_Options.m_File;
-    std::ifstream recording(file);
-    std::string header;
-    RunChoice choice;
-    choice.m_Date = a_Options.m_Date;
-    if (!recording || !std::getline(recording, header) || !ParseReplayHeader(header, choice)) {
-        std::fprintf(stderr, "%s is not a recording: its first line must be \"%s\"\n", file.c_str(),
-                     PlaySession::FormatReplayHeader(RunChoice{}).c_str());
-        throw CLI::RuntimeError(kReplayUnreadableExitCode);
+    std::ifstream recording;
+    OpenInputFile(file, recording, kReplayUnreadableExitCode);
+    RunChoice defaults;
+    defaults.m_Date = a_Options.m_Date;
+    const ReplayRead replay = ReadReplay(recording, InputLimits{}, defaults);
+    if (replay.m_Failure) {
+        RefuseInput(file, *replay.m_Failure, kReplayUnreadableExitCode);
     }
     const SimDataFolder dataFolder(a_Options.m_Folders);
     LoadSimContent(a_Options.m_Folders.GetContentFolder());
-    PlaySession session(choice);
+    PlaySession session(replay.m_Choice);
     int applied = 0;
-    for (std::string line; !session.HasLeftRun() && std::getline(recording, line);) {
-        applied += session.Apply(line).empty() ? 0 : 1;
+    for (std::size_t line = 0; line < replay.m_Lines.size() && !session.HasLeftRun(); ++line) {
+        applied += session.Apply(replay.m_Lines[line]).empty() ? 0 : 1;
     }
-    std::printf("replayed %d action(s) of %s\n", applied, header.substr(2).c_str());
+    std::printf("replayed %d action(s) of %s\n", applied, replay.m_Header.substr(2).c_str());
     for (const std::string& line : session.DescribeTurn()) {
         std::printf("%s\n", line.c_str());
     }
@@ -96,7 +60,8 @@ void AddReplayCommand(CLI::App& a_App) {
     CLI::App* command = a_App.add_subcommand(
         "replay", "Play a recording of `sim play --record` again and print its state hash.");
     auto options = std::make_shared<ReplayOptions>();
-    command->add_option("file", options->m_File, "The recording")->required();
+    command->add_option("file", options->m_File, "The recording (" + InputLimits{}.Describe() + ")")
+        ->required();
     AddContentOption(*command, options->m_Folders);
     AddDataOption(*command, options->m_Folders);
     AddDateOption(*command, options->m_Date,

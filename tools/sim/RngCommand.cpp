@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "NumberRange.h"
 #include "generation/GenerationManager.h"
 #include "platform/Random.h"
 
@@ -23,10 +24,11 @@ void AddRngCommand(CLI::App& a_App) {
         "Output: one line per draw pair, \"<n> <x>\": n is the integer draw Range(0, 100) and x "
         "the float draw Value() in [0, 1] taken after it, printed with 9 significant digits.");
     auto options = std::make_shared<RngOptions>();
-    command->add_option("--seed", options->m_Seed, "The run seed (a 32-bit integer)")->required();
-    command->add_option("--draws", options->m_Draws, "How many lines to print")
-        ->check(CLI::Range(0, 1000000))
-        ->capture_default_str();
+    CheckRange(*command->add_option("--seed", options->m_Seed, "The run seed")->required(),
+               kSeedRange);
+    CheckRange(*command->add_option("--draws", options->m_Draws, "How many lines to print")
+                    ->capture_default_str(),
+               {0, 1000000});
     command->callback([options]() {
         GenerationManager::Instance().SetSeed(options->m_Seed);
         platform::Random& random = platform::Random::Global();

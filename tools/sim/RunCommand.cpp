@@ -9,6 +9,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "NumberRange.h"
 #include "RunSetup.h"
 #include "SimFolders.h"
 #include "content/ContentManager.h"
@@ -116,8 +117,8 @@ void AddRunCommand(CLI::App& a_App) {
     AddRunChoiceOptions(*command, options->m_Choice);
     AddContentOption(*command, options->m_Folders);
     AddDataOption(*command, options->m_Folders);
-    command->add_option("--turns", options->m_Turns, "Turns to play")
-        ->check(CLI::Range(1, 99))
-        ->capture_default_str();
+    CheckRange(
+        *command->add_option("--turns", options->m_Turns, "Turns to play")->capture_default_str(),
+        {1, 99});
     command->callback([options]() { RunTurns(*options); });
 }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "InputText.h"
+#include "NumberRange.h"
 #include "content/ContentEnums.h"
 #include "content/ContentManager.h"
 #include "core/GameFlowManager.h"
@@ -45,7 +47,7 @@ T ParseName(const std::map<std::string, T>& a_Names, const std::string& a_Name,
             const char* a_What) {
     const auto found = a_Names.find(a_Name);
     if (found == a_Names.end()) {
-        throw CLI::ValidationError(std::string(a_What), "unknown: " + a_Name);
+        throw CLI::ValidationError(std::string(a_What), "unknown: " + CutInput(a_Name));
     }
     return found->second;
 }
@@ -59,8 +61,10 @@ void AddRunChoiceOptions(CLI::App& a_Command, RunChoice& a_Choice) {
         ->capture_default_str();
     a_Command.add_option("--guild", a_Choice.m_Guild, "Guild type")->capture_default_str();
     a_Command.add_option("--campaign", a_Choice.m_Campaign, "Campaign type")->capture_default_str();
-    a_Command.add_option("--seed", a_Choice.m_Seed, "Run seed (Daily uses the day's seed)")
-        ->capture_default_str();
+    CheckRange(
+        *a_Command.add_option("--seed", a_Choice.m_Seed, "Run seed (Daily uses the day's seed)")
+             ->capture_default_str(),
+        kSeedRange);
     AddDateOption(a_Command, a_Choice.m_Date,
                   "The UTC day to play on, YYYY-MM-DD (default: today); Daily plays its island");
 }
@@ -96,10 +100,10 @@ void ChooseRun(const RunChoice& a_Choice) {
     const std::optional<Campaign::Type> campaignType =
         ParseEnumName<Campaign::Type>(a_Choice.m_Campaign);
     if (!guildType) {
-        throw CLI::ValidationError("--guild", "unknown: " + a_Choice.m_Guild);
+        throw CLI::ValidationError("--guild", "unknown: " + CutInput(a_Choice.m_Guild));
     }
     if (!campaignType) {
-        throw CLI::ValidationError("--campaign", "unknown: " + a_Choice.m_Campaign);
+        throw CLI::ValidationError("--campaign", "unknown: " + CutInput(a_Choice.m_Campaign));
     }
     Guild::Type guild = *guildType;
     Campaign::Type campaign = *campaignType;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "RunSetup.h"
+#include "SignalCleanup.h"
 
 std::string SimFolders::GetContentFolder() const {
     return m_Content.empty() ? GetDefaultContentFolder() : m_Content;
@@ -40,15 +41,28 @@ void AddDataOption(CLI::App& a_Command, SimFolders& a_Folders) {
 SimDataFolder::SimDataFolder(const SimFolders& a_Folders)
     : m_PreviousOverride(platform::DataFolder::GetOverride()) {
     if (a_Folders.m_Data.empty()) {
-        m_Temporary.emplace();
+        MakeTemporary();
     } else {
         platform::DataFolder::SetOverride(a_Folders.m_Data);
     }
 }
 
 SimDataFolder::~SimDataFolder() {
-    m_Temporary.reset();
+    RemoveTemporary();
     platform::DataFolder::SetOverride(m_PreviousOverride);
+}
+
+void SimDataFolder::MakeTemporary() {
+    m_Temporary.emplace();
+    SignalCleanup::Remember(m_Temporary->GetPath());
+}
+
+void SimDataFolder::RemoveTemporary() {
+    if (m_Temporary) {
+        const std::string path = m_Temporary->GetPath();
+        m_Temporary.reset();
+        SignalCleanup::Forget(path);
+    }
 }
 
 bool SimDataFolder::Renew() {
@@ -56,7 +70,7 @@ bool SimDataFolder::Renew() {
         return false;
     }
     // The old folder goes first, so the new one is the override afterwards.
-    m_Temporary.reset();
-    m_Temporary.emplace();
+    RemoveTemporary();
+    MakeTemporary();
     return true;
 }

@@ -25,8 +25,11 @@ void AddDataOption(CLI::App& a_Command, SimFolders& a_Folders);
 
 // The data folder of a command, for as long as it lives: the one it was given, else a temporary
 // one that goes with everything in it.
+// A temporary one is removed when sim is stopped by a signal too (SignalCleanup).
 class SimDataFolder {
 public:
+    // A temporary folder.
+    SimDataFolder() : SimDataFolder(SimFolders{}) {}
     explicit SimDataFolder(const SimFolders& a_Folders);
     ~SimDataFolder();
     SimDataFolder(const SimDataFolder&) = delete;
@@ -37,6 +40,9 @@ public:
     bool Renew();
 
 private:
+    void MakeTemporary();
+    void RemoveTemporary();
+
     std::optional<platform::ScopedDataFolder> m_Temporary;
     std::string m_PreviousOverride;
 };

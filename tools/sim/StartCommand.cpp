@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "RunSetup.h"
+#include "SimFolders.h"
 #include "core/LoadingScreen.h"
 #include "core/StartupServices.h"
 #include "platform/Clock.h"
@@ -39,7 +40,7 @@ const char* SkinName(Skin a_Skin) {
 
 void RunStart(const StartOptions& a_Options) {
     // The player's own files are never touched: the run keeps its files in a folder of its own.
-    const platform::ScopedDataFolder dataFolder;
+    const SimDataFolder dataFolder;
     LoadSimContent(GetDefaultContentFolder());
     StartupServices& services = StartupServices::Get();
     services.m_Network->m_IsReachable = !a_Options.m_Offline;

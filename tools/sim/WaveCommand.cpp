@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -8,8 +9,11 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "InputText.h"
 #include "MapFixture.h"
+#include "NumberRange.h"
 #include "RunSetup.h"
+#include "SimFolders.h"
 #include "combat/Enemy.h"
 #include "combat/Projectile.h"
 #include "combat/TileTower.h"
@@ -181,7 +185,7 @@ void SetUpWaveRun(const WaveOptions& a_Options) {
     ContentManager& content = ContentManager::Instance();
     const Guild* guild = FindGuildTemplate(content, a_Options.m_Run.m_Guild);
     if (!guild) {
-        std::fprintf(stderr, "unknown guild \"%s\"\n", a_Options.m_Run.m_Guild.c_str());
+        std::fprintf(stderr, "unknown guild %s\n", QuoteInput(a_Options.m_Run.m_Guild).c_str());
         throw CLI::RuntimeError(kUnknownNameExitCode);
     }
     content.m_RunContext.m_Guild = guild;
@@ -193,13 +197,22 @@ void SetUpWaveRun(const WaveOptions& a_Options) {
 }
 
 void RunWave(const WaveOptions& a_Options) {
-    const platform::ScopedDataFolder dataFolder;
-    SetUpWaveRun(a_Options);
+    // Read first: a damaged map is refused before the run is set up.
     MapFixture map;
-    if (!map.Read(a_Options.m_Map) || !map.Build()) {
-        std::fprintf(stderr, "%s:%d: %s\n", a_Options.m_Map.c_str(), map.GetFailure().m_Line,
-                     map.GetFailure().m_Message.c_str());
-        throw CLI::RuntimeError(kBadMapExitCode);
+    const auto refuse = [&a_Options, &map]() {
+        RefuseInput(a_Options.m_Map, map.GetFailure(), kBadMapExitCode);
+    };
+    {
+        std::ifstream file;
+        OpenInputFile(a_Options.m_Map, file, kBadMapExitCode);
+        if (!map.Parse(file, MapFixture::Limits{})) {
+            refuse();
+        }
+    }
+    const SimDataFolder dataFolder;
+    SetUpWaveRun(a_Options);
+    if (!map.Build()) {
+        refuse();
     }
     // Lanes opened at the run's start: the wave's number is their age plus one.
     ResourceManager& resources = ResourceManager::Instance();
@@ -253,10 +266,15 @@ void AddWaveCommand(CLI::App& a_App) {
         "wave", "Fight one wave headless on a map fixture; print its timeline and a summary.");
     auto options = std::make_shared<WaveOptions>();
     AddRunChoiceOptions(*command, options->m_Run);
-    command->add_option("--map", options->m_Map, "A map fixture (see tests/tools/data/*.map)")
+    command
+        ->add_option("--map", options->m_Map,
+                     "A map fixture (see tests/tools/data/*.map): at most " +
+                         std::to_string(MapFixture::kMaxSide) + " x " +
+                         std::to_string(MapFixture::kMaxSide) + " cells, " +
+                         InputLimits{}.Describe())
         ->required();
-    command->add_option("--wave", options->m_Wave, "The wave to fight, from 1")
-        ->check(CLI::Range(1, 99))
-        ->capture_default_str();
+    CheckRange(
+        *command->add_option("--wave", options->m_Wave, "The wave to fight")->capture_default_str(),
+        {1, kMaxWave});
     command->callback([options]() { RunWave(*options); });
 }

@@ -1,8 +1,14 @@
 #include <CLI/CLI.hpp>
 
 #include "Commands.h"
+#include "SignalCleanup.h"
+#include "platform/DataFolder.h"
 
 int main(int argc, char** argv) {
+    // First, before any thread: every thread after it keeps the stop signals blocked.
+    SignalCleanup::Start();
+    // What a sim killed outright (SIGKILL, a power cut) could not remove.
+    platform::ScopedDataFolder::RemoveStale();
     CLI::App app{"Shoreguard headless tool: seeds, generator draws and a terminal demo."};
     app.require_subcommand(1);
     AddDailySeedCommand(app);

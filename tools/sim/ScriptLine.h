@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "grid/GridPosition.h"
+
+// One line of a script of player actions, as `sim play` and `sim replay` read it and the
+// terminal takes it: an action word, and for "move" a cell.
+struct ScriptLine {
+    enum class Kind {
+        // Blank, or a '#' comment.
+        Nothing,
+        Action,
+        // A word that is no action: the game answers it, as it answers a player typing it.
+        Unknown,
+        // An action with arguments it does not take: a cell out of reach, a word after "take".
+        Malformed,
+    };
+
+    Kind m_Kind = Kind::Nothing;
+    std::string m_Action;
+    // Where "move" goes.
+    GridPosition m_Cell;
+    // Why a malformed line is refused.
+    std::string m_Error;
+};
+
+ScriptLine ParseScriptLine(std::string_view a_Line);
+
+// Whether the action is one of the end display's.
+bool IsRunEndAction(std::string_view a_Action);
+
+// What the game answers a word that is no action.
+std::string DescribeUnknownAction(std::string_view a_Word);
+
+// "take, skip, move X Y, ..., map; at the end: next, continue, again".
+std::string DescribeScriptActions();

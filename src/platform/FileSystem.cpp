@@ -95,7 +95,7 @@ bool FileSystem::Exists(const std::string& a_Path) {
     return ::stat(a_Path.c_str(), &info) == 0;
 }
 
-std::optional<std::string> FileSystem::ReadFile(const std::string& a_Path) {
+std::optional<std::string> FileSystem::ReadFile(const std::string& a_Path, std::size_t a_MaxBytes) {
     const int file = ::open(a_Path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) {
         if (errno != ENOENT) {
@@ -117,6 +117,14 @@ std::optional<std::string> FileSystem::ReadFile(const std::string& a_Path) {
         }
         if (count == 0) {
             break;
+        }
+        // Past the limit, it is no file of ours: a huge file or an endless device such as
+        // /dev/zero would otherwise take all the memory there is.
+        if (contents.size() + static_cast<std::size_t>(count) > a_MaxBytes) {
+            Log::Warning("could not read \"" + a_Path + "\": it is larger than " +
+                         std::to_string(a_MaxBytes) + " bytes");
+            ::close(file);
+            return std::nullopt;
         }
         contents.append(buffer, static_cast<std::size_t>(count));
     }

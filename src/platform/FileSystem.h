@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,8 +18,13 @@ public:
 
     static bool Exists(const std::string& a_Path);
 
-    // The whole file; none when it is missing (silently) or cannot be read (logged).
-    static std::optional<std::string> ReadFile(const std::string& a_Path);
+    // Larger than any file the game keeps or ships.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+
+    // The whole file; none when it is missing (silently), cannot be read or is larger than
+    // a_MaxBytes (logged).
+    static std::optional<std::string> ReadFile(const std::string& a_Path,
+                                               std::size_t a_MaxBytes = kMaxFileBytes);
 
     // Writes a temporary file beside a_Path, flushes it to the disk and renames it over a_Path,
     // so a_Path holds either the old or the new contents, never a mix. On failure the old file is

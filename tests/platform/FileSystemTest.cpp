@@ -56,6 +56,15 @@ TEST_F(FileSystemTest, UnreadableFileReadsAsNoneWithALogLine) {
     EXPECT_EQ(m_Log.Count(m_Folder.GetPath()), 1);
 }
 
+// A file past the limit, or an endless device, is refused without reading it all.
+TEST_F(FileSystemTest, FilesPastTheLimitReadAsNoneWithALogLine) {
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(m_Path, std::string(40000, 'x')));
+    EXPECT_EQ(FileSystem::ReadFile(m_Path, 40000)->size(), 40000u);
+    EXPECT_EQ(FileSystem::ReadFile(m_Path, 39999), std::nullopt);
+    EXPECT_EQ(m_Log.Count("larger than 39999 bytes"), 1);
+    EXPECT_EQ(FileSystem::ReadFile("/dev/zero", 1 << 20), std::nullopt);
+}
+
 // Every step of the write may fail; the player's old file must come through each untouched.
 TEST_F(FileSystemTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     const FileSystem::WriteStep steps[] = {

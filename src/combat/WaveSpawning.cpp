@@ -78,9 +78,8 @@ Enemy& WaveManager::CreateEnemy(const EnemyPreset& a_EnemyPreset, Path& a_Path, 
     m_Enemies.emplace_back(&enemy);
     RunServices::Get().m_Modifiers->OnChallengesEnemySpawned(enemy);
     if (GameManager::HasInstance()) {
-        for (ArtifactHooks* artifact : GameManager::Instance().GetArtifacts()) {
-            artifact->OnEnemySpawned(enemy);
-        }
+        GameManager::Instance().ForEachArtifact(
+            [&enemy](ArtifactHooks& a_Artifact) { a_Artifact.OnEnemySpawned(enemy); });
     }
     return enemy;
 }

@@ -117,8 +117,9 @@ public:
     State OnDragTileGroup(Step a_Step, const State& a_Other);
     State OnPlayWave(Step a_Step, const State& a_Other);
 
-private:
-    // Raises a_Hook on every relic equipped when the call starts that is still alive at its turn.
+    // Raises a_Hook on every relic equipped when the call starts that is still alive at its turn:
+    // a hook that destroys a relic, or equips one, never reaches a relic it should not. The one
+    // way relic hooks are raised.
     template <class F>
     void ForEachArtifact(F&& a_Hook) const {
         const std::vector<platform::Handle<ArtifactHooks>> artifacts = m_Artifacts;
@@ -128,6 +129,8 @@ private:
             }
         }
     }
+
+private:
     void BeginTurnEffects();
     // A new run that could not be resumed takes its mode's challenges here.
     void CreateModeChallenges();

@@ -17,11 +17,8 @@ namespace {
 
 template <class F>
 void ForEachArtifact(F&& a_Hook) {
-    if (!GameManager::HasInstance()) {
-        return;
-    }
-    for (ArtifactHooks* artifact : GameManager::Instance().GetArtifacts()) {
-        a_Hook(*artifact);
+    if (GameManager::HasInstance()) {
+        GameManager::Instance().ForEachArtifact(a_Hook);
     }
 }
 

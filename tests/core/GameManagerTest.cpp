@@ -142,6 +142,28 @@ TEST_F(GameManagerTest, OneRelicPerClassAndTheyGoLastFirst) {
     EXPECT_EQ(LoggingArtifact::s_Destroyed, (std::vector<std::string>{"Anchor", "Compass"}));
 }
 
+// A relic's hook that destroys a later relic in the middle of a pass: the destroyed one is not
+// raised, in this pass or the next.
+TEST_F(GameManagerTest, RelicHooksReachOnlyTheRelicsStillEquipped) {
+    StartRun(Mode::Campaign);
+    GameManager& game = Game();
+    ArtifactHooks* compass = game.EquipArtifact(LoggingArtifact("Compass"), false);
+    ArtifactHooks* anchor = game.EquipArtifact(OtherArtifact("Anchor"), false);
+    ASSERT_TRUE(compass && anchor);
+    std::vector<std::string> raised;
+    game.ForEachArtifact([&](ArtifactHooks& a_Artifact) {
+        raised.push_back(a_Artifact.GetName());
+        if (&a_Artifact == compass) {
+            game.DestroyArtifact(anchor);
+        }
+    });
+    EXPECT_EQ(raised, (std::vector<std::string>{"Compass"}));
+    raised.clear();
+    game.ForEachArtifact(
+        [&](ArtifactHooks& a_Artifact) { raised.push_back(a_Artifact.GetName()); });
+    EXPECT_EQ(raised, (std::vector<std::string>{"Compass"}));
+}
+
 // A hook of the turn loop that starts a new run replaces the machine it is running in; the old
 // one must outlive its own Update.
 TEST_F(GameManagerTest, StartingANewRunFromInsideTheTurnLoopIsSafe) {

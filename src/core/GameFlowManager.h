@@ -6,6 +6,7 @@
 
 #include "content/Campaign.h"
 #include "core/DescriptionGameMode.h"
+#include "persistence/GameFlowRules.h"
 #include "platform/Singleton.h"
 
 // Knows the chosen game mode and lane mode, the modes' descriptions and wave counts, and moves
@@ -30,8 +31,8 @@ public:
     std::shared_ptr<const DescriptionGameMode> m_GameModeEndless;
     std::shared_ptr<const DescriptionGameMode> m_GameModeEndlessSingle;
     // Fixed, whatever the template says.
-    int m_NumWavesToUnlockGuilds = 30;
-    int m_NumWavesToUnlockCampaigns = 35;
+    int m_NumWavesToUnlockGuilds = game_flow::kNumWavesToUnlockGuilds;
+    int m_NumWavesToUnlockCampaigns = game_flow::kNumWavesToUnlockCampaigns;
 
     // Takes each mode's description from the loaded content; a mode without one keeps its own.
     // a_Owner keeps the descriptions alive.

@@ -22,7 +22,7 @@ GameSetup::ContentProblems GameSetup::LoadGameContent(const std::string& a_Conte
     auto stats = std::make_unique<StatsManager>();
     stats->m_Stats = StartStats::FromContent(*catalogue, errors);
     StatsManager::SetTemplate(std::move(stats));
-    // The managers that are built so far answer for themselves; the rest keep their stand-ins.
+    // The grid and the waves answer for themselves; the other hooks keep their do-nothing bases.
     RunServices::Get().m_Grid = std::make_shared<GridRunHooks>();
     RunServices::Get().m_Waves = std::make_shared<WaveRunHooks>();
     std::vector<const DescriptionGameMode*> modes;

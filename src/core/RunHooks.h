@@ -20,9 +20,9 @@ class GameManager;
 class Tile;
 class TileGroup;
 
-// What the run's managers of later subsystems do for the turn loop and the game flow. Each base
-// does nothing (or reports an empty island, no encounter, a wave without enemies), so a run can be
-// played before those managers exist; each manager fills its part when it lands.
+// What the run's managers of other subsystems do for the turn loop and the game flow. Each base
+// does nothing (or reports an empty island, no encounter, a wave without enemies), so the turn
+// loop runs on its own in tests and a subsystem without a manager plays as an empty one.
 
 // The island (GridManager).
 class RunGridHooks {

@@ -2,8 +2,8 @@
 
 #include "content/Campaign.h"
 
-// The game flow's unlock thresholds and wave counts as the progress queries need them. The game
-// flow will own these numbers; until it exists they live here.
+// The unlock thresholds and wave counts the progress queries and the game flow share; the game
+// flow's own fields start from these.
 namespace game_flow {
 
 // A guild opens once the guild before it has reached this wave in some campaign.

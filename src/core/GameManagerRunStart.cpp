@@ -1,5 +1,3 @@
-#include <exception>
-
 #include "content/ContentManager.h"
 #include "core/GameFlowManager.h"
 #include "core/GameManager.h"
@@ -15,6 +13,18 @@
 namespace {
 
 using Mode = DescriptionGameMode::Type;
+
+// Content that cannot be dealt is a data fault: say which deck and what is missing, and play with
+// the other decks.
+template <class F>
+void DealDeck(const char* a_Deck, F&& a_Deal) {
+    try {
+        a_Deal();
+    } catch (const ContentManager::DealError& a_Error) {
+        platform::Log::Error(std::string("The run's ") + a_Deck +
+                             " could not be dealt: " + a_Error.what());
+    }
+}
 
 bool IsTrainingGrounds() {
     const Campaign* campaign = ContentManager::Instance().GetActiveCampaign();
@@ -62,17 +72,12 @@ GameManager::State GameManager::OnStartNewGame(Step a_Step, const State&) {
 
     ContentManager& content = ContentManager::Instance();
     content.m_RunContext.m_Guild = m_Guild.Get();
-    try {
-        content.LoadContent();
-        StatsManager::Instance().UseTowerStats(content.m_TowerStatsTemplates);
-        services.m_Grid->InitNewGame(seed);
-        content.FillTileGroupDeck(seed);
-        content.FillRewardDeck(seed);
-        content.FillRelicStack(seed);
-    } catch (const std::exception& a_Error) {
-        // Content that cannot be dealt is a data fault: say what is missing and play what there is.
-        platform::Log::Error(std::string("The run's decks could not be dealt: ") + a_Error.what());
-    }
+    content.LoadContent();
+    StatsManager::Instance().UseTowerStats(content.m_TowerStatsTemplates);
+    services.m_Grid->InitNewGame(seed);
+    DealDeck("tile group deck", [&content, seed] { content.FillTileGroupDeck(seed); });
+    DealDeck("reward deck", [&content, seed] { content.FillRewardDeck(seed); });
+    DealDeck("relic stack", [&content, seed] { content.FillRelicStack(seed); });
     if (mode == Mode::Campaign) {
         if (const Campaign* campaign = ContentManager::Instance().GetActiveCampaign()) {
             services.m_Waves->MultiplyWaveBudget(campaign->m_WaveBudgetMultiplier);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -140,6 +142,23 @@ TEST_F(GameManagerTest, OneRelicPerClassAndTheyGoLastFirst) {
 
     game.Reset();
     EXPECT_EQ(LoggingArtifact::s_Destroyed, (std::vector<std::string>{"Anchor", "Compass"}));
+}
+
+// This fixture's catalogue has nothing to deal from: each deck says so on its own, and the run
+// starts all the same.
+TEST_F(GameManagerTest, EachDeckThatCannotBeDealtSaysSoAndTheRunGoesOn) {
+    StartRun(Mode::Campaign);
+    ASSERT_TRUE(RunUntilState(TURN_STATE(OnBuildPhase)));
+    for (const char* deck : {"tile group deck", "reward deck"}) {
+        SCOPED_TRACE(deck);
+        EXPECT_EQ(std::count_if(m_Warnings.begin(), m_Warnings.end(),
+                                [deck](const std::string& a_Line) {
+                                    return a_Line.find(std::string("The run's ") + deck +
+                                                       " could not be dealt: ") !=
+                                           std::string::npos;
+                                }),
+                  1);
+    }
 }
 
 // A relic's hook that destroys a later relic in the middle of a pass: the destroyed one is not

@@ -51,16 +51,6 @@ TEST(SimTest, BadDatesAreRefusedWithExitCodeTwo) {
     }
 }
 
-TEST(SimTest, DemoShowsTheDailySeedAndEveryStream) {
-    const SimResult run = RunSim("demo --seed 20250314");
-    EXPECT_EQ(run.m_ExitCode, 0) << run.m_Err;
-    for (const char* part : {"Run seed:                 20250314", "Enemy stream", "Slot stream",
-                             "Encounter stream", "Tile-group streams"}) {
-        EXPECT_NE(run.m_Out.find(part), std::string::npos) << part << "\n" << run.m_Out;
-    }
-    EXPECT_EQ(RunSim("demo --seed 20250314").m_Out, run.m_Out);
-}
-
 }  // namespace
 
 namespace {

@@ -7,7 +7,6 @@ class App;
 // Each subcommand of sim adds itself to the app; a new one is one file and one line in main.
 void AddDailySeedCommand(CLI::App& a_App);
 void AddRngCommand(CLI::App& a_App);
-void AddDemoCommand(CLI::App& a_App);
 void AddContentCommand(CLI::App& a_App);
 void AddDealCommand(CLI::App& a_App);
 void AddRunCommand(CLI::App& a_App);

@@ -12,6 +12,7 @@
 #include "NumberRange.h"
 #include "RunSetup.h"
 #include "SimFolders.h"
+#include "content/ContentEnumsBoard.h"
 #include "content/ContentManager.h"
 #include "core/GameFlowManager.h"
 #include "core/GameManager.h"
@@ -35,10 +36,6 @@ struct RunOptions {
 
 constexpr int kRunErrorExitCode = 1;
 
-constexpr std::array<std::string_view, 11> kResourceNames = {
-    "Coins", "Lives",   "Income",    "MaxLives",      "Bridges", "Wave",
-    "Mana",  "MaxMana", "MaxIncome", "FreeNextTiles", "Bombs"};
-
 std::uint64_t Frame() {
     return platform::Clock::Get().GetFrameCount();
 }
@@ -48,18 +45,22 @@ class ResourcePrinter : public ResourceListener {
 public:
     void OnResourceDisplayChanged() override {
         const ResourceManager& resources = ResourceManager::Instance();
-        for (std::size_t i = 0; i < kResourceNames.size(); ++i) {
-            const int amount = resources.GetResource(static_cast<Resource>(i));
-            if (amount != m_Shown[i]) {
-                std::printf("%llu resource %s %d -> %d\n", static_cast<unsigned long long>(Frame()),
-                            std::string(kResourceNames[i]).c_str(), m_Shown[i], amount);
-                m_Shown[i] = amount;
+        // In the order of the resources' values, named as the content names them.
+        for (const EnumName<Resource>& resource : EnumNames<Resource>::kNames) {
+            const int amount = resources.GetResource(resource.m_Value);
+            int& shown = m_Shown[resource.m_Value];
+            if (amount != shown) {
+                std::printf("%llu resource %.*s %d -> %d\n",
+                            static_cast<unsigned long long>(Frame()),
+                            static_cast<int>(resource.m_Name.size()), resource.m_Name.data(), shown,
+                            amount);
+                shown = amount;
             }
         }
     }
 
 private:
-    std::array<int, kResourceNames.size()> m_Shown{};
+    std::map<Resource, int> m_Shown;
 };
 
 void RunTurns(const RunOptions& a_Options) {

@@ -9,11 +9,10 @@ int main(int argc, char** argv) {
     SignalCleanup::Start();
     // What a sim killed outright (SIGKILL, a power cut) could not remove.
     platform::ScopedDataFolder::RemoveStale();
-    CLI::App app{"Shoreguard headless tool: seeds, generator draws and a terminal demo."};
+    CLI::App app{"Shoreguard headless tool: runs, waves, bots, replays, content and progress."};
     app.require_subcommand(1);
     AddDailySeedCommand(app);
     AddRngCommand(app);
-    AddDemoCommand(app);
     AddContentCommand(app);
     AddDealCommand(app);
     AddRunCommand(app);

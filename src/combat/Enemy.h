@@ -121,6 +121,7 @@ public:
     virtual void Heal(float a_Amount);
     virtual void TakeDamage(float a_Amount);
 
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float a_CombatDelta) override;
 
     void AddHealthPercentage(float a_Percentage);

@@ -19,6 +19,7 @@ public:
     bool m_IsFading = false;
 
     void DestroyProjectile() override;
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float a_CombatDelta) override;
 };
 
@@ -35,6 +36,7 @@ public:
     void OnCreated(float a_Damage, TileTower* a_OwningTower, bool a_PlaySound) override;
     void SetAttackTarget(Enemy& a_Enemy) override;
     virtual void OnImpact() {}
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float a_CombatDelta) override;
 
     // The curve's height at a progress, straight between its keys.
@@ -82,6 +84,7 @@ public:
     void OnCreated(float a_Damage, TileTower* a_OwningTower, bool a_PlaySound) override;
     void SetAttackTarget(Enemy& a_Enemy) override;
     void OnImpact() override;
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float a_CombatDelta) override;
 };
 
@@ -94,6 +97,7 @@ public:
     float m_Timer = 0.0f;
 
     void OnCreated(float a_Damage, TileTower* a_OwningTower, bool a_PlaySound) override;
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float a_CombatDelta) override;
     void OnOverlapBegin(const platform::Overlap& a_Overlap) override;
 };
@@ -113,6 +117,7 @@ public:
     float m_SpinDegrees = 0.0f;
 
     void OnCreated(float a_Damage, TileTower* a_OwningTower, bool a_PlaySound) override;
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float a_CombatDelta) override;
     void OnOverlapBegin(const platform::Overlap& a_Overlap) override;
     void BoulderEndRoutine();
@@ -130,6 +135,7 @@ public:
 
     void AnimateOut() { m_IsAnimatingOut = true; }
     void SetPathPoints(const std::vector<GridPosition>& a_Positions, int a_StartIndex);
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float a_CombatDelta) override;
     void OnOverlapBegin(const platform::Overlap& a_Overlap) override;
 };

@@ -44,6 +44,7 @@ public:
     void OnGridChanged() override;
     void OnMoved() override;
     void OnRotated() override;
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float a_CombatDelta) override;
 
     // New slots of towers.

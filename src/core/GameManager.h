@@ -60,6 +60,7 @@ public:
     // Writes every transition of the turn loop to the debug log.
     bool m_IsDebugActivated = false;
 
+    SceneHooks GetSceneHooks() const override { return {.m_Frame = true}; }
     void OnFrame(float a_FrameTime) override;
 
     // What the resource changes tell the run.

@@ -52,6 +52,15 @@ public:
     Colour GetColour() const { return m_Transform.m_Colour; }
     void SetColour(Colour a_Colour) { m_Transform.m_Colour = a_Colour; }
 
+    // The per-frame and fixed-step passes an object joins when it enters the scene: a class that
+    // overrides OnFrame or OnFixedStep says so here (its subclasses inherit it), so the passes
+    // visit only objects with something to do.
+    struct SceneHooks {
+        bool m_Frame = false;
+        bool m_FixedStep = false;
+    };
+    virtual SceneHooks GetSceneHooks() const { return {}; }
+
     // Engine hooks. None is raised on a destroyed object.
     virtual void OnFrame(float /*a_FrameTime*/) {}
     virtual void OnFixedStep(float /*a_CombatDelta*/) {}

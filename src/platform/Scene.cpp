@@ -4,35 +4,6 @@
 
 namespace platform {
 
-namespace {
-
-using SceneHook = void (Object::*)(float);
-
-// Whether the object's class replaces one of Object's empty hooks. g++ reads the function a
-// virtual call would reach out of a bound member pointer (an extension of its own, documented);
-// with any other compiler every object counts as having every hook, which only costs time.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpedantic"
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-using SceneHookTarget = void (*)(Object*, float);
-SceneHookTarget SceneHookOf(Object& a_Object, SceneHook a_Hook) {
-    return (SceneHookTarget)(a_Object.*a_Hook);
-}
-#pragma GCC diagnostic pop
-
-bool HasOwnSceneHook(Object& a_Object, SceneHook a_Hook) {
-    static Object s_Plain;
-    return SceneHookOf(a_Object, a_Hook) != SceneHookOf(s_Plain, a_Hook);
-}
-#else
-bool HasOwnSceneHook(Object& /*a_Object*/, SceneHook /*a_Hook*/) {
-    return true;
-}
-#endif
-
-}  // namespace
-
 Object* ResolveObject(ObjectId a_Id) {
     return Scene::Get().Resolve(a_Id);
 }
@@ -64,8 +35,9 @@ Object& Scene::Adopt(std::unique_ptr<Object> a_Object, Object* a_Parent) {
     entry.m_Object = std::move(a_Object);
     entry.m_Alive = true;
     // A class's hooks are fixed once the object is built.
-    entry.m_HasFrame = HasOwnSceneHook(object, &Object::OnFrame);
-    entry.m_HasFixedStep = HasOwnSceneHook(object, &Object::OnFixedStep);
+    const Object::SceneHooks hooks = object.GetSceneHooks();
+    entry.m_HasFrame = hooks.m_Frame;
+    entry.m_HasFixedStep = hooks.m_FixedStep;
     m_Order.m_Ids.push_back(object.m_Id);
     if (entry.m_HasFrame) {
         m_FrameOrder.m_Ids.push_back(object.m_Id);

@@ -119,6 +119,7 @@ public:
     GameViewState m_StateBeforeTutorial = GameViewState::BuildPhase;
 
     void OnCreated();
+    SceneHooks GetSceneHooks() const override { return {.m_Frame = true}; }
     void OnFrame(float a_FrameTime) override;
     GameViewState GetState() const;
     bool IsIn(GameViewState a_State) const;

@@ -20,6 +20,7 @@ public:
     PLATFORM_OBJECT(CrystalRaider)
     using Object::Object;
 
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float) override {
         ResourceManager::Instance().AddResource(Resource::Lives, -m_Damage, true, true);
         m_ReachedCrystal = true;

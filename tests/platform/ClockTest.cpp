@@ -29,6 +29,7 @@ public:
     PLATFORM_OBJECT(Recorder)
     using Object::Object;
 
+    SceneHooks GetSceneHooks() const override { return {.m_Frame = true, .m_FixedStep = true}; }
     void OnFixedStep(float a_CombatDelta) override {
         m_CombatDeltas.push_back(a_CombatDelta);
         Note("step");
@@ -192,6 +193,7 @@ public:
     explicit SelfDestroyer(bool* a_Freed) : m_Freed(a_Freed) {}
     ~SelfDestroyer() override { *m_Freed = true; }
 
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float) override { Scene::Get().Destroy(this); }
 
 private:
@@ -204,6 +206,7 @@ public:
     PLATFORM_OBJECT(FreedWatcher)
     FreedWatcher(const bool* a_Freed, std::vector<bool>* a_Seen)
         : m_Freed(a_Freed), m_Seen(a_Seen) {}
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float) override { m_Seen->push_back(*m_Freed); }
 
 private:

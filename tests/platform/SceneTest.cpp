@@ -20,6 +20,7 @@ public:
     PLATFORM_OBJECT(Probe)
     using Object::Object;
 
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float) override {
         ++m_Steps;
         if (m_DestroySelfOnStep) {
@@ -175,6 +176,7 @@ public:
     PLATFORM_OBJECT(FrameProbe)
     using Object::Object;
 
+    SceneHooks GetSceneHooks() const override { return {.m_Frame = true}; }
     void OnFrame(float) override { m_Log->push_back("frame " + GetName()); }
 
     std::vector<std::string>* m_Log = nullptr;
@@ -185,6 +187,7 @@ public:
     PLATFORM_OBJECT(StepProbe)
     using Object::Object;
 
+    SceneHooks GetSceneHooks() const override { return {.m_FixedStep = true}; }
     void OnFixedStep(float) override {
         m_Log->push_back("step " + GetName());
         if (m_OnStep) {

@@ -26,6 +26,7 @@ class FrameHook : public Object {
 public:
     PLATFORM_OBJECT(FrameHook)
     using Object::Object;
+    SceneHooks GetSceneHooks() const override { return {.m_Frame = true}; }
     void OnFrame(float) override {
         if (m_OnFrame) {
             m_OnFrame();

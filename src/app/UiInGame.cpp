@@ -112,10 +112,9 @@ void UiScreens::DrawHand() {
     const Reward* first = hand.GetFirstCard();
     int index = 0;
     for (const Reward* card : hand.GetHandCards()) {
-        const std::string name =
-            card->m_TileGroupTemplate ? card->m_TileGroupTemplate->GetName() : card->GetName();
+        const std::string name = HandViewer::GetCardTitle(*card);
         ImGui::SameLine();
-        const bool takeable = card == first && !card->m_WasCollected;
+        const bool takeable = card == first && hand.CanTakeFirstCard();
         ImGui::BeginDisabled(!takeable);
         if (Button(name + "##card " + std::to_string(index++), 170.0f)) {
             screen.PressFirstCard();

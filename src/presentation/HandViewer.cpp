@@ -143,9 +143,17 @@ void HandViewer::OnRerollButtonPressed() {
     RunServices::Get().m_Modifiers->OnAchievementsTileSkipped();
 }
 
+bool HandViewer::CanTakeFirstCard() const {
+    const Reward* first = GetFirstCard();
+    return first && IsCardAvailable(*first) && !first->m_WasCollected;
+}
+
+std::string HandViewer::GetCardTitle(const Reward& a_Card) {
+    return a_Card.m_TileGroupTemplate ? a_Card.m_TileGroupTemplate->GetName() : a_Card.GetName();
+}
+
 void HandViewer::OnFirstCardPressed() {
-    Reward* first = GetFirstCard();
-    if (first && IsCardAvailable(*first) && !first->m_WasCollected) {
-        first->OnCollected();
+    if (CanTakeFirstCard()) {
+        GetFirstCard()->OnCollected();
     }
 }

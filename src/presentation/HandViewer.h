@@ -23,6 +23,11 @@ public:
     std::vector<Reward*> GetHandCards() const;
     Reward* GetFirstCard() const;
     bool IsCardAvailable(const Reward& a_Card) const;
+    // Only the first card is ever taken, and only while it is available and not taken yet: what
+    // every front end shows as takeable.
+    bool CanTakeFirstCard() const;
+    // What a card is called in the hand: its tile group's name, or the reward's.
+    static std::string GetCardTitle(const Reward& a_Card);
 
     void DrawHandRewards();
     void UpdateHandDisplay();

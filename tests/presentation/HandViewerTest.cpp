@@ -78,6 +78,21 @@ TEST_F(HandViewerTest, DrawsUpToTheHandSizeWithOnlyTheFirstCardAvailable) {
     EXPECT_EQ(Hand(), "ABC");
 }
 
+// What every front end shows as takeable is what the game lets be taken: the first card, while
+// it is available and not taken. The window and the headless tool once left out the availability.
+TEST_F(HandViewerTest, TheFirstCardIsTakeableOnlyWhileAvailableAndNotTaken) {
+    m_Hand->DrawHandRewards();
+    Reward& first = *m_Hand->GetFirstCard();
+    EXPECT_TRUE(m_Hand->CanTakeFirstCard());
+    m_Hand->SetHandRewardEnabled(first, false);
+    EXPECT_FALSE(m_Hand->CanTakeFirstCard());
+    m_Hand->OnFirstCardPressed();
+    EXPECT_FALSE(first.m_WasCollected);
+    m_Hand->SetHandRewardEnabled(first, true);
+    first.m_WasCollected = true;
+    EXPECT_FALSE(m_Hand->CanTakeFirstCard());
+}
+
 struct AdvanceCase {
     const char* m_Name;
     int m_HandSize;

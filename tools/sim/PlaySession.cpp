@@ -343,10 +343,12 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
     if (const GameViewController* screen = GetScreen()) {
         std::vector<std::string> cards;
         for (const Reward* card : screen->m_HandViewer.GetHandCards()) {
-            std::string name =
-                card->m_TileGroupTemplate ? card->m_TileGroupTemplate->GetName() : card->GetName();
-            if (card == screen->m_HandViewer.GetFirstCard()) {
-                name += card->m_WasCollected ? " (taken)" : " (takeable)";
+            const HandViewer& hand = screen->m_HandViewer;
+            std::string name = HandViewer::GetCardTitle(*card);
+            if (card == hand.GetFirstCard()) {
+                name += card->m_WasCollected      ? " (taken)"
+                        : hand.CanTakeFirstCard() ? " (takeable)"
+                                                  : " (not available)";
             }
             cards.push_back(name);
         }

@@ -137,7 +137,8 @@ void UiScreens::DrawModeSelection() {
          screen.m_GauntletLockLabel},
         {Mode::Daily, Button::ModeDaily, "Daily island", screen.m_IsDailyUnlocked, "",
          screen.m_DailyLockLabel},
-        {Mode::Endless, Button::ModeEndless, "Endless", true,
+        // One lane or many is asked first, so both can be played from here.
+        {Mode::Endless, Button::ModeEndlessLanes, "Endless", true,
          UiStrings::Format("UI_Label_WavesReached", screen.m_EndlessTotal), ""},
     };
     for (const ModeRow& row : rows) {

@@ -83,6 +83,10 @@ void PressGameModeSelection(Button a_Button) {
             flow.SetGameMode(Mode::Endless, Lanes::Multi);
             flow.ShowGuildSelection();
             break;
+        case Button::ModeEndlessLanes:
+            flow.SetGameMode(Mode::Endless, Lanes::Multi);
+            flow.ShowEndlessModeMenu();
+            break;
         case Button::Back:
             flow.ShowMainMenu();
             break;

@@ -24,6 +24,8 @@ public:
         ModeGauntlet,
         ModeDaily,
         ModeEndless,
+        // The same mode, by way of the endless lane screen: one lane or many, then the guild.
+        ModeEndlessLanes,
         // Endless lane screen.
         SingleLane,
         MultiLane,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
@@ -26,7 +27,10 @@ JsonError JsonError::Within(std::string_view a_Segment) const {
 
 const char* DescribeJsonKind(const Json& a_Value) {
     if (a_Value.is_number_float()) {
-        return "a decimal number";
+        // The library keeps a whole number past 64 bits (2^64) as a decimal one.
+        return std::abs(a_Value.get<double>()) >= std::ldexp(1.0, 63)
+                   ? "an integer too large for 64 bits"
+                   : "a decimal number";
     }
     if (a_Value.is_number()) {
         return "an integer";
@@ -104,13 +108,6 @@ std::string DescribePlace(std::string_view a_Text, std::size_t a_Offset) {
            ", column " + std::to_string(a_Offset - lineStart + 1);
 }
 
-// The library quotes the bytes it last read, broken UTF-8 included; a message must stay text.
-std::string AsText(std::string_view a_Message) {
-    const std::string replaced =
-        Json(std::string(a_Message)).dump(-1, ' ', false, Json::error_handler_t::replace);
-    return Json::parse(replaced).get<std::string>();
-}
-
 }  // namespace
 
 JsonResult ParseJson(std::string_view a_Text, Json& a_Json) {
@@ -142,9 +139,17 @@ JsonResult ParseJson(std::string_view a_Text, Json& a_Json) {
         if (const std::size_t tag = message.find("] "); tag != std::string_view::npos) {
             message.remove_prefix(tag + 2);
         }
-        return {"not valid JSON: " + AsText(message)};
+        // It quotes the bytes it last read, broken UTF-8 included.
+        return {"not valid JSON: " + ReplaceBrokenUtf8(message)};
     }
     return {};
+}
+
+std::string ReplaceBrokenUtf8(std::string_view a_Text) {
+    // The library's writer already knows UTF-8; its quoting is undone by reading the text back.
+    const std::string quoted =
+        Json(std::string(a_Text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Json::parse(quoted).get<std::string>();
 }
 
 std::string DumpJson(const Json& a_Json) {

@@ -281,6 +281,9 @@ inline constexpr int kMaxJsonDepth = 64;
 // Parses text; a syntax fault is reported with its line and column, a value nested deeper than
 // kMaxJsonDepth or a NUL byte anywhere is refused like one.
 JsonResult ParseJson(std::string_view a_Text, Json& a_Json);
+// a_Text with every byte that is not UTF-8 replaced by U+FFFD: a message quoting what a file
+// holds stays text.
+std::string ReplaceBrokenUtf8(std::string_view a_Text);
 // Indented by four spaces; the same value always gives the same text.
 std::string DumpJson(const Json& a_Json);
 

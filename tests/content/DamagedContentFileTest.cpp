@@ -69,4 +69,22 @@ TEST(DamagedContentFile, BrokenUtf8InABudgetSheetIsQuotedAsText) {
               "\"caf\xEF\xBF\xBD(\xEF\xBF\xBD\" is not a whole number");
 }
 
+// Found through the content file's fuzz target: the sheet's grid padded every line to the
+// widest, so this 40 KB sheet took some 8 GB. It reads as it is, in the memory its text takes.
+TEST(DamagedContentFile, ABudgetSheetOfOneLongLineOverManyShortOnesReads) {
+    const int lines = 10000;
+    ContentFixture content;
+    std::string& sheet = content.Text("tides.csv");
+    sheet = "age,budget" + std::string(20000, ',');
+    for (int line = 0; line < lines; ++line) {
+        sheet += "\n1,2";
+    }
+    ContentCatalogue catalogue;
+    const ContentErrors errors = LoadFixture(content, catalogue);
+    EXPECT_TRUE(errors.empty()) << DescribeErrors(errors);
+    ASSERT_EQ(catalogue.m_WaveTables.GetTemplates().size(), 1u);
+    EXPECT_EQ(catalogue.m_WaveTables.GetTemplates()[0]->m_WaveBudget.size(),
+              static_cast<std::size_t>(lines));
+}
+
 }  // namespace

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-dejavu-core
     xvfb xauth
+    clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--window" ]; then
     shift

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds and runs every test, in the release build and under the address and UB sanitizers.
+# Builds and runs every test, in the release build and under the address and UB sanitizers, after
+# a short run of every fuzz target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
 status=0
+# First, so that the run still ends on ctest's summary.
+echo "== fuzz targets, 30 seconds each"
+scripts/fuzz.sh 30 || status=1
 for preset in release asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"

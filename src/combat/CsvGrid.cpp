@@ -52,10 +52,13 @@ std::string CollapseQuotes(std::string_view a_Field) {
 
 const std::optional<std::string>& CsvGrid::At(int a_Column, int a_Line) const {
     static const std::optional<std::string> kNull;
-    if (a_Column < 0 || a_Column >= GetWidth() || a_Line < 0 || a_Line >= GetHeight()) {
+    if (a_Column < 0 || a_Line < 0 || static_cast<std::size_t>(a_Line) >= m_Lines.size()) {
         return kNull;
     }
-    return m_Cells[static_cast<std::size_t>(a_Column)][static_cast<std::size_t>(a_Line)];
+    const auto& line = m_Lines[static_cast<std::size_t>(a_Line)];
+    return static_cast<std::size_t>(a_Column) < line.size()
+               ? line[static_cast<std::size_t>(a_Column)]
+               : kNull;
 }
 
 std::vector<std::string> SplitCsvLine(std::string_view a_Line) {
@@ -95,17 +98,16 @@ CsvGrid SplitCsvGrid(std::string_view a_Text) {
         }
         start = feed + 1;
     }
+    CsvGrid grid;
     std::size_t width = 0;
     for (const auto& fields : lines) {
         width = std::max(width, fields.size());
-    }
-    CsvGrid grid;
-    grid.m_Cells.assign(width + 1, std::vector<std::optional<std::string>>(lines.size() + 1));
-    for (std::size_t y = 0; y < lines.size(); ++y) {
-        for (std::size_t x = 0; x < lines[y].size(); ++x) {
-            grid.m_Cells[x][y] = CollapseQuotes(lines[y][x]);
+        auto& cells = grid.m_Lines.emplace_back();
+        for (const std::string& field : fields) {
+            cells.emplace_back(CollapseQuotes(field));
         }
     }
+    grid.m_Width = static_cast<int>(width) + 1;
     return grid;
 }
 

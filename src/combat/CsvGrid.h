@@ -5,14 +5,17 @@
 #include <string_view>
 #include <vector>
 
-// A comma-separated sheet as a grid of cells, indexed [column][line]. A cell that no field of its
-// line reaches is null, which is not the same as an empty field. The grid has one column more
-// than the widest line and one line more than the text, both always null.
+// A comma-separated sheet as a grid of cells. A cell that no field of its line reaches is null,
+// which is not the same as an empty field. The grid has one column more than the widest line and
+// one line more than the text, both always null.
 struct CsvGrid {
-    std::vector<std::vector<std::optional<std::string>>> m_Cells;
+    // The fields line by line, each line only as long as it is: one long line over many short
+    // ones must not cost the square of the sheet.
+    std::vector<std::vector<std::optional<std::string>>> m_Lines;
+    int m_Width = 0;
 
-    int GetWidth() const { return static_cast<int>(m_Cells.size()); }
-    int GetHeight() const { return m_Cells.empty() ? 0 : static_cast<int>(m_Cells[0].size()); }
+    int GetWidth() const { return m_Width; }
+    int GetHeight() const { return m_Lines.empty() ? 0 : static_cast<int>(m_Lines.size()) + 1; }
     // Null outside the grid as well.
     const std::optional<std::string>& At(int a_Column, int a_Line) const;
 };

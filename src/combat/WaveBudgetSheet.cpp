@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Json.h"
+
 namespace {
 
 std::optional<std::int32_t> ParseWholeNumber(std::string_view a_Text) {
@@ -59,7 +61,8 @@ std::vector<int> ImportWaveBudget(const CsvGrid& a_Grid,
         if (!cell && !emptyLastLine) {
             report(line, "no budget in the second column");
         } else if (cell && !value) {
-            report(line, "budget \"" + *cell + "\" is not a whole number");
+            report(line,
+                   "budget \"" + platform::ReplaceBrokenUtf8(*cell) + "\" is not a whole number");
         } else if (value && *value < 0) {
             report(line, "budget " + std::to_string(*value) + " is below 0");
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
@@ -26,7 +27,10 @@ JsonError JsonError::Within(std::string_view a_Segment) const {
 
 const char* DescribeJsonKind(const Json& a_Value) {
     if (a_Value.is_number_float()) {
-        return "a decimal number";
+        // The library keeps a whole number past 64 bits (2^64) as a decimal one.
+        return std::abs(a_Value.get<double>()) >= std::ldexp(1.0, 63)
+                   ? "an integer too large for 64 bits"
+                   : "a decimal number";
     }
     if (a_Value.is_number()) {
         return "an integer";
@@ -95,9 +99,24 @@ namespace {
 // Thrown from the parser's callback to stop at the first value nested too deep.
 struct TooDeep {};
 
+// "line 3, column 7" of the byte at a_Offset, counted as the library counts them.
+std::string DescribePlace(std::string_view a_Text, std::size_t a_Offset) {
+    const std::string_view before = a_Text.substr(0, a_Offset);
+    const std::size_t newline = before.rfind('\n');
+    const std::size_t lineStart = newline == std::string_view::npos ? 0 : newline + 1;
+    return "line " + std::to_string(std::count(before.begin(), before.end(), '\n') + 1) +
+           ", column " + std::to_string(a_Offset - lineStart + 1);
+}
+
 }  // namespace
 
 JsonResult ParseJson(std::string_view a_Text, Json& a_Json) {
+    // The library takes a NUL byte for the end of the text: what follows would pass unread, or
+    // the fault be called an early end.
+    if (const std::size_t nul = a_Text.find('\0'); nul != std::string_view::npos) {
+        a_Json = Json();
+        return {"not valid JSON: a NUL byte at " + DescribePlace(a_Text, nul)};
+    }
     // A value nested deeper than any of our files ever is would cost the library a recursion
     // per level when it copies or compares it: refused before it is built.
     const Json::parser_callback_t limitDepth = [](int a_Depth, Json::parse_event_t a_Event, Json&) {
@@ -120,9 +139,17 @@ JsonResult ParseJson(std::string_view a_Text, Json& a_Json) {
         if (const std::size_t tag = message.find("] "); tag != std::string_view::npos) {
             message.remove_prefix(tag + 2);
         }
-        return {"not valid JSON: " + std::string(message)};
+        // It quotes the bytes it last read, broken UTF-8 included.
+        return {"not valid JSON: " + ReplaceBrokenUtf8(message)};
     }
     return {};
+}
+
+std::string ReplaceBrokenUtf8(std::string_view a_Text) {
+    // The library's writer already knows UTF-8; its quoting is undone by reading the text back.
+    const std::string quoted =
+        Json(std::string(a_Text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Json::parse(quoted).get<std::string>();
 }
 
 std::string DumpJson(const Json& a_Json) {

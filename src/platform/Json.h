@@ -112,6 +112,15 @@ T ReadInteger(const Json& a_Json, std::string_view a_Target) {
         }
         return static_cast<T>(value);
     }
+    // A whole number past 64 bits (2^64) reaches us as a decimal one: it is too large, not
+    // the wrong kind.
+    if (a_Json.is_number_float()) {
+        const double value = a_Json.get<double>();
+        const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);
+        if (value >= limit || value < (std::is_signed_v<T> ? -limit : 0.0)) {
+            ThrowOutOfRange(a_Json, a_Target);
+        }
+    }
     ThrowWrongType(a_Json, "an integer");
 }
 
@@ -270,8 +279,11 @@ const char* DescribeJsonKind(const Json& a_Value);
 // No file of ours nests objects and lists anywhere near this deep.
 inline constexpr int kMaxJsonDepth = 64;
 // Parses text; a syntax fault is reported with its line and column, a value nested deeper than
-// kMaxJsonDepth is refused like one.
+// kMaxJsonDepth or a NUL byte anywhere is refused like one.
 JsonResult ParseJson(std::string_view a_Text, Json& a_Json);
+// a_Text with every byte that is not UTF-8 replaced by U+FFFD: a message quoting what a file
+// holds stays text.
+std::string ReplaceBrokenUtf8(std::string_view a_Text);
 // Indented by four spaces; the same value always gives the same text.
 std::string DumpJson(const Json& a_Json);
 

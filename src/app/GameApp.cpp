@@ -282,9 +282,7 @@ void GameApp::ApplyShortcuts(const Shortcuts& a_Shortcuts, RawInput& a_Input) co
         return;
     }
     if (a_Shortcuts.m_Rotate) {
-        if (TileGroup* held = GameManager::Instance().m_TileGroupToBePlaced.Get()) {
-            GridManager::Instance().RotateTileGroup(*held);
-        }
+        screen->PressRotate();
     }
     if (a_Shortcuts.m_Skip) {
         screen->PressSkip();

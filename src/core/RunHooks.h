@@ -69,6 +69,7 @@ public:
     // A new open blueprint from the template, for the player to build.
     virtual void CreateBlueprint(const Blueprint& /*a_Template*/) {}
     virtual void MoveTileGroup(TileGroup& /*a_TileGroup*/, GridPosition /*a_Cell*/) {}
+    virtual void RotateTileGroup(TileGroup& /*a_TileGroup*/) {}
 };
 
 // The waves and the enemies (WaveManager).

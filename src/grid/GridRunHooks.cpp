@@ -105,3 +105,7 @@ void GridRunHooks::PlaceTileGroupOnGrid(TileGroup& a_TileGroup) {
 void GridRunHooks::MoveTileGroup(TileGroup& a_TileGroup, GridPosition a_Cell) {
     GridManager::Instance().MoveTileGroup(a_TileGroup, a_Cell);
 }
+
+void GridRunHooks::RotateTileGroup(TileGroup& a_TileGroup) {
+    GridManager::Instance().RotateTileGroup(a_TileGroup);
+}

@@ -21,4 +21,5 @@ public:
     void CreateBridgeGround(GridPosition a_Position) override;
     void PlaceTileGroupOnGrid(TileGroup& a_TileGroup) override;
     void MoveTileGroup(TileGroup& a_TileGroup, GridPosition a_Cell) override;
+    void RotateTileGroup(TileGroup& a_TileGroup) override;
 };

@@ -7,6 +7,7 @@
 
 #include "core/Fsm.h"
 #include "core/InGameHooks.h"
+#include "grid/GridPosition.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
 #include "presentation/HandViewer.h"
@@ -133,6 +134,9 @@ public:
     // Says why the held group may not go down where it is.
     void PressPlacementError();
     void PressCancel();
+    // The held group turned a quarter or moved over a cell; false when no group is held.
+    bool PressRotate();
+    bool PressMoveTo(GridPosition a_Cell);
     void PressStartWave();
     void PressFastForward();
     void PressSkip();

@@ -1,5 +1,6 @@
 #include "core/GameFlowManager.h"
 #include "core/GameManager.h"
+#include "core/RunServices.h"
 #include "grid/TileGroup.h"
 #include "presentation/GameViewController.h"
 
@@ -32,6 +33,24 @@ void GameViewController::PressCancel() {
         reward->UnCollect();
     }
     m_CurrentlyPlacingReward.Reset();
+}
+
+bool GameViewController::PressRotate() {
+    TileGroup* held = GameManager::Instance().m_TileGroupToBePlaced.Get();
+    if (!held) {
+        return false;
+    }
+    RunServices::Get().m_Grid->RotateTileGroup(*held);
+    return true;
+}
+
+bool GameViewController::PressMoveTo(GridPosition a_Cell) {
+    TileGroup* held = GameManager::Instance().m_TileGroupToBePlaced.Get();
+    if (!held) {
+        return false;
+    }
+    RunServices::Get().m_Grid->MoveTileGroup(*held, a_Cell);
+    return true;
 }
 
 void GameViewController::PressStartWave() {

@@ -73,6 +73,11 @@ public:
     std::vector<PlacementCell> GetPlacementCells(const TileGroup&) override { return m_Cells; }
     void CreateBridgeGround(GridPosition) override { m_Log.Add("Grid.CreateBridgeGround"); }
     void PlaceTileGroupOnGrid(TileGroup&) override { m_Log.Add("Grid.PlaceTileGroupOnGrid"); }
+    void MoveTileGroup(TileGroup&, GridPosition a_Cell) override {
+        m_Log.Add("Grid.MoveTileGroup(" + std::to_string(a_Cell.x) + "," +
+                  std::to_string(a_Cell.y) + ")");
+    }
+    void RotateTileGroup(TileGroup&) override { m_Log.Add("Grid.RotateTileGroup"); }
 
     int m_NumPaths = 2;
     PlacementCheck m_Check;

@@ -339,6 +339,21 @@ TEST_F(GameViewControllerTest, TheTrainingsTutorialIsPagedAndClosedThroughTheTur
     ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::PlayWave; }));
 }
 
+// Turning and moving the held group are presses like any other: with nothing held they say so
+// and the island is not asked.
+TEST_F(GameViewControllerTest, RotateAndMoveActOnTheHeldGroupOnly) {
+    EnterBuildPhase();
+    EXPECT_FALSE(Screen().PressRotate());
+    EXPECT_FALSE(Screen().PressMoveTo({2, 3}));
+    EXPECT_EQ(m_Log.Count("Grid.RotateTileGroup"), 0);
+    TileGroup& group = platform::Scene::Get().Create<TileGroup>("Group");
+    Game().EnableTileGroupToBePlaced(&group);
+    EXPECT_TRUE(Screen().PressRotate());
+    EXPECT_TRUE(Screen().PressMoveTo({2, 3}));
+    EXPECT_EQ(m_Log.Count("Grid.RotateTileGroup"), 1);
+    EXPECT_EQ(m_Log.Count("Grid.MoveTileGroup(2,3)"), 1);
+}
+
 TEST_F(GameViewControllerTest, ClosingTheTutorialsWhenNoneIsOpenLeavesTheScreenAlone) {
     EnterBuildPhase();
     PlayWaveThatLasts();

@@ -206,17 +206,13 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
     } else if (action == "skip") {
         screen->PressSkip();
     } else if (action == "move") {
-        TileGroup* held = GetHeldGroup();
-        if (!held) {
+        if (!screen->PressMoveTo(parsed.m_Cell)) {
             return {"no tile group is being placed"};
         }
-        GridManager::Instance().MoveTileGroup(*held, parsed.m_Cell);
     } else if (action == "rotate") {
-        TileGroup* held = GetHeldGroup();
-        if (!held) {
+        if (!screen->PressRotate()) {
             return {"no tile group is being placed"};
         }
-        GridManager::Instance().RotateTileGroup(*held);
     } else if (action == "place") {
         // Where the place button is unavailable, the error button beside it says why.
         if (screen->m_Display.m_PlacementErrorButton) {

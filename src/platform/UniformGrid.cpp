@@ -286,10 +286,12 @@ std::span<const UniformGrid::Pair> UniformGrid::FindOverlaps() {
                           std::int32_t a_Z) {
         const Item& first = items[a_A];
         const Item& second = items[a_B];
-        const bool home =
-            (std::max(first.m_X0, second.m_X0) == a_X) & (std::max(first.m_Z0, second.m_Z0) == a_Z);
+        // Tested and counted without a branch: the pair is kept by moving past it.
+        const auto homeX = static_cast<std::size_t>(std::max(first.m_X0, second.m_X0) == a_X);
+        const auto homeZ = static_cast<std::size_t>(std::max(first.m_Z0, second.m_Z0) == a_Z);
+        const auto overlaps = static_cast<std::size_t>(first.m_Box.Overlaps(second.m_Box));
         out[found] = {std::min(a_A, a_B), std::max(a_A, a_B)};
-        found += home & first.m_Box.Overlaps(second.m_Box);
+        found += homeX & homeZ & overlaps;
     };
     for (std::int32_t z = 0; z < m_Geometry.m_Rows; ++z) {
         for (std::int32_t x = 0; x < m_Geometry.m_Columns; ++x) {

@@ -86,6 +86,10 @@ public:
     // The first campaign of the catalogue has nothing before it and is always open.
     bool IsCampaignUnlocked(Campaign::Type a_Campaign) const override;
     bool IsGuildUnlocked(Guild::Type a_Guild) const;
+    // The template whose progress opens a_Campaign or a_Guild: the one before it in the
+    // catalogue; null for the first, or for one the catalogue does not hold.
+    static const Campaign* GetCampaignBefore(Campaign::Type a_Campaign);
+    static const Guild* GetGuildBefore(Guild::Type a_Guild);
     bool IsGauntletModeUnlocked() const;
     bool IsDailyModeUnlocked() const;
     bool IsFastForwardUnlocked() const { return true; }

@@ -130,6 +130,15 @@ bool InventoryManager::IsCampaignUnlocked(Campaign::Type a_Campaign) const {
                             game_flow::kNumWavesToUnlockCampaigns;
 }
 
+const Campaign* InventoryManager::GetCampaignBefore(Campaign::Type a_Campaign) {
+    const Campaign* previous = nullptr;
+    FindPreviousTemplate(
+        ContentManager::Instance().m_CampaignTemplates,
+        [a_Campaign](const Campaign& a_Template) { return a_Template.m_Type == a_Campaign; },
+        previous);
+    return previous;
+}
+
 bool InventoryManager::IsGuildUnlocked(Guild::Type a_Guild) const {
     const Guild* previous = nullptr;
     if (!FindPreviousTemplate(
@@ -144,6 +153,14 @@ bool InventoryManager::IsGuildUnlocked(Guild::Type a_Guild) const {
     // The first guild has nothing before it to play.
     return !previous || IsLevelReachedForGuilInAnyCampaign(previous->m_GuildType,
                                                            game_flow::kNumWavesToUnlockGuilds);
+}
+
+const Guild* InventoryManager::GetGuildBefore(Guild::Type a_Guild) {
+    const Guild* previous = nullptr;
+    FindPreviousTemplate(
+        ContentManager::Instance().m_GuildTemplates,
+        [a_Guild](const Guild& a_Template) { return a_Template.m_GuildType == a_Guild; }, previous);
+    return previous;
 }
 
 bool InventoryManager::IsGauntletModeUnlocked() const {

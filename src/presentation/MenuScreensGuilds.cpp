@@ -46,15 +46,9 @@ std::string FormatProgress(const Guild& a_Guild) {
     }
 }
 
-// "Reach wave 30 with the Founders to unlock", naming the guild before it in the catalogue.
+// "Reach wave 30 with the Founders to unlock", naming the guild whose progress opens it.
 std::string FormatLockLabel(const Guild& a_Guild) {
-    const Guild* previous = nullptr;
-    for (const Guild* guild : ContentManager::Instance().m_GuildTemplates) {
-        if (guild == &a_Guild) {
-            break;
-        }
-        previous = guild ? guild : previous;
-    }
+    const Guild* previous = InventoryManager::GetGuildBefore(a_Guild.m_GuildType);
     std::string label = platform::Localisation::Get().GetString("Campaigns", "Guild_Locked_Label");
     label = RichText::ReplaceAll(
         label, "[X]", std::to_string(GameFlowManager::Instance().m_NumWavesToUnlockGuilds));

@@ -24,15 +24,9 @@ std::string Text(const char* a_Table, const std::string& a_Key) {
     return platform::Localisation::Get().GetString(a_Table, a_Key);
 }
 
-// "Reach wave 35 in Longbow Coast to unlock", naming the campaign before it in the catalogue.
+// "Reach wave 35 in Longbow Coast to unlock", naming the campaign whose progress opens it.
 std::string FormatLockLabel(const Campaign& a_Campaign) {
-    const Campaign* previous = nullptr;
-    for (const Campaign* campaign : ContentManager::Instance().m_CampaignTemplates) {
-        if (campaign == &a_Campaign) {
-            break;
-        }
-        previous = campaign ? campaign : previous;
-    }
+    const Campaign* previous = InventoryManager::GetCampaignBefore(a_Campaign.m_Type);
     std::string label = Text("Campaigns", "Campaign_Locked_Label");
     label = RichText::ReplaceAll(
         label, "[X]", std::to_string(GameFlowManager::Instance().m_NumWavesToUnlockCampaigns));
@@ -150,10 +144,9 @@ ModeSelectionScreen GetModeSelection() {
     screen.m_GauntletPercentage = inventory.GetGauntletModeProgressPercentage(
         ContentManager::Instance().GetNumGauntletChallenges());
     const EndlessLanesScreen endless = GetEndlessLanes();
-    screen.m_EndlessTotal = static_cast<int>(
-        std::min<long long>(static_cast<long long>(endless.m_SingleLaneTotal) +
-                                endless.m_MultiLaneTotal,
-                            std::numeric_limits<int>::max()));
+    screen.m_EndlessTotal = static_cast<int>(std::min<long long>(
+        static_cast<long long>(endless.m_SingleLaneTotal) + endless.m_MultiLaneTotal,
+        std::numeric_limits<int>::max()));
     return screen;
 }
 

@@ -5,7 +5,7 @@
 
 #include "combat/Enemy.h"
 #include "combat/WaveManager.h"
-#include "core/RunEndRecord.h"
+#include "core/flow/RunEndRecord.h"
 #include "grid/GridManager.h"
 #include "grid/Ground.h"
 #include "presentation/GameViewController.h"

@@ -12,7 +12,7 @@
 #include "combat/TileTower.h"
 #include "combat/Trap.h"
 #include "combat/WaveManager.h"
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "grid/GridManager.h"
 #include "grid/Ground.h"
 #include "grid/Path.h"

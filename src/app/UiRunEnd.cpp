@@ -5,8 +5,8 @@
 
 #include "app/UiScreens.h"
 #include "app/UiWidgets.h"
-#include "core/GameManager.h"
-#include "core/RunEndRecord.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/RunEndRecord.h"
 #include "presentation/GameViewController.h"
 #include "presentation/RichText.h"
 #include "presentation/RunEndLabels.h"

@@ -5,9 +5,9 @@
 
 #include "combat/CombatLayers.h"
 #include "combat/WaveManager.h"
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
+#include "core/Score.h"
 #include "core/StatsManager.h"
 #include "grid/Path.h"
 #include "platform/Scene.h"
@@ -148,10 +148,8 @@ void Enemy::Die() {
         ResourceManager::Instance().AddResource(Resource::Coins, stats.m_NumCoinsPerDrop, true,
                                                 false);
     }
-    if (GameManager::HasInstance()) {
-        if (Score* score = GameManager::Instance().GetRunScore()) {
-            score->m_EnemiesKilled += 1;
-        }
+    if (Score* score = RunServices::Get().GetGame().GetRunScore()) {
+        score->m_EnemiesKilled += 1;
     }
     WaveManager::Instance().DestroyEnemy(*this, true);
 }

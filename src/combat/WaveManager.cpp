@@ -2,7 +2,7 @@
 
 #include "combat/Enemy.h"
 #include "combat/Projectile.h"
-#include "core/GameFlowManager.h"
+#include "content/ContentManager.h"
 #include "core/ResourceManager.h"
 #include "generation/GenerationManager.h"
 #include "grid/GridManager.h"
@@ -11,22 +11,9 @@
 
 namespace {
 
-using Mode = DescriptionGameMode::Type;
-using Lanes = DescriptionGameMode::Lanes;
-
-// Endless runs read the record of their lane mode.
-const DescriptionGameMode* GetBudgetRecord() {
-    const GameFlowManager& flow = GameFlowManager::Instance();
-    if (flow.m_GameMode != Mode::Endless) {
-        return flow.GetActiveGameMode();
-    }
-    switch (flow.m_LaneMode) {
-        case Lanes::Single:
-            return flow.m_GameModeEndlessSingle.get();
-        case Lanes::Multi:
-            return flow.m_GameModeEndless.get();
-    }
-    return nullptr;
+RunContext::WaveMode GetWaveMode() {
+    const RunContext& context = ContentManager::Instance().m_RunContext;
+    return context.m_GetWaveMode ? context.m_GetWaveMode() : RunContext::WaveMode{};
 }
 
 }  // namespace
@@ -51,7 +38,7 @@ void WaveManager::Reset() {
 
 WavePreset WaveManager::GetWavePresetForWave(int a_Wave) const {
     WavePreset preset;
-    const DescriptionGameMode* record = GetBudgetRecord();
+    const DescriptionGameMode* record = GetWaveMode().m_Record;
     const int rawBudget = record ? record->GetBudgetByPathAge(a_Wave) : 1;
     int budget = std::max(
         1, platform::RoundHalfToEven(static_cast<float>(rawBudget) * m_WaveBudgetMultiplier));
@@ -77,10 +64,6 @@ void WaveManager::PopulatePaths() {
 }
 
 float WaveManager::GetHPScaling() const {
-    const GameFlowManager& flow = GameFlowManager::Instance();
-    if (flow.m_GameMode != Mode::Endless) {
-        return 0.0f;
-    }
-    const DescriptionGameMode* record = GetBudgetRecord();
-    return record ? record->m_HPScalingPerWave : 0.0f;
+    const RunContext::WaveMode mode = GetWaveMode();
+    return mode.m_IsEndless && mode.m_Record ? mode.m_Record->m_HPScalingPerWave : 0.0f;
 }

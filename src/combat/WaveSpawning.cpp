@@ -4,7 +4,7 @@
 #include "combat/Enemy.h"
 #include "combat/EnemyClasses.h"
 #include "combat/WaveManager.h"
-#include "core/GameManager.h"
+#include "core/ArtifactHooks.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "core/StatsManager.h"
@@ -77,10 +77,8 @@ Enemy& WaveManager::CreateEnemy(const EnemyPreset& a_EnemyPreset, Path& a_Path, 
     enemy.m_CoinDropRoll = a_EnemyPreset.m_CoinDropRoll;
     m_Enemies.emplace_back(&enemy);
     RunServices::Get().m_Modifiers->OnChallengesEnemySpawned(enemy);
-    if (GameManager::HasInstance()) {
-        GameManager::Instance().ForEachArtifact(
-            [&enemy](ArtifactHooks& a_Artifact) { a_Artifact.OnEnemySpawned(enemy); });
-    }
+    RunServices::Get().GetGame().ForEachArtifact(
+        [&enemy](ArtifactHooks& a_Artifact) { a_Artifact.OnEnemySpawned(enemy); });
     return enemy;
 }
 

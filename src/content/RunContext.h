@@ -25,6 +25,13 @@ struct RunContext {
     const Guild* m_Guild = nullptr;
     // The run's Resource.Wave. Empty: 0, which it is while the decks are dealt.
     std::function<int()> m_GetWave;
+    // What the waves read of the mode, live: the record with the wave budget (the active mode's,
+    // or in Endless its lane mode's) and whether the run is Endless. Empty: no record, no Endless.
+    struct WaveMode {
+        const DescriptionGameMode* m_Record = nullptr;
+        bool m_IsEndless = false;
+    };
+    std::function<WaveMode()> m_GetWaveMode;
     // The artifact classes of the relics the player wears. Empty: none.
     std::function<std::vector<std::string>()> m_GetEquippedArtifactClasses;
     // The player's progress (InventoryManager). Null: no progress at all.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/InGameHooks.h"
+#include "core/RunGameHooks.h"
 #include "core/RunHooks.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
@@ -24,6 +25,16 @@ public:
     InGameScreenHooks& GetScreen();
     void SetScreen(const platform::Object* a_Object, InGameScreenHooks* a_Screen);
 
+    // The run being played while its manager lives; no run otherwise. The manager registers
+    // itself, so Reset leaves it in place.
+    RunGameHooks& GetGame() { return m_Game ? *m_Game : m_NoGame; }
+    void SetGame(RunGameHooks* a_Game) { m_Game = a_Game; }
+    void ClearGame(const RunGameHooks* a_Game) {
+        if (m_Game == a_Game) {
+            m_Game = nullptr;
+        }
+    }
+
     // Every entry back to the do-nothing base.
     void Reset();
 
@@ -33,4 +44,6 @@ private:
     platform::Handle<platform::Object> m_ScreenObject;
     InGameScreenHooks* m_Screen = nullptr;
     InGameScreenHooks m_NoScreen;
+    RunGameHooks* m_Game = nullptr;
+    RunGameHooks m_NoGame;
 };

@@ -1,7 +1,7 @@
 #include "core/SelectableObject.h"
 
-#include "core/GameManager.h"
+#include "core/RunServices.h"
 
 void SelectableObject::OnInputUpAsTap() {
-    GameManager::Instance().SelectTile(this);
+    RunServices::Get().GetGame().SelectTile(this);
 }

@@ -5,7 +5,7 @@
 
 #include "combat/Trap.h"
 #include "content/ContentManager.h"
-#include "core/GameManager.h"
+#include "core/ArtifactHooks.h"
 #include "core/RunServices.h"
 #include "grid/GridClasses.h"
 #include "grid/TilePath.h"
@@ -15,11 +15,8 @@
 
 namespace {
 
-template <class F>
-void ForEachArtifact(F&& a_Hook) {
-    if (GameManager::HasInstance()) {
-        GameManager::Instance().ForEachArtifact(a_Hook);
-    }
+void ForEachArtifact(const std::function<void(ArtifactHooks&)>& a_Hook) {
+    RunServices::Get().GetGame().ForEachArtifact(a_Hook);
 }
 
 }  // namespace

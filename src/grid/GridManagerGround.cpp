@@ -1,7 +1,7 @@
 #include <unordered_set>
 
-#include "core/GameManager.h"
 #include "core/RunServices.h"
+#include "core/Score.h"
 #include "grid/GridManager.h"
 #include "platform/Scene.h"
 
@@ -15,10 +15,8 @@ Ground& GridManager::CreateGround(GridPosition a_Position, Ground::Type a_Type, 
     ground.m_LastType = a_Type == Ground::Type::Cliff ? Ground::Type::Hidden : Ground::Type::Cliff;
     ground.SetType(a_Type);
     UpdateGroundGraphics(a_Position);
-    if (GameManager::HasInstance()) {
-        if (Score* score = GameManager::Instance().GetRunScore()) {
-            score->m_IslandSize += 1;
-        }
+    if (Score* score = RunServices::Get().GetGame().GetRunScore()) {
+        score->m_IslandSize += 1;
     }
     return ground;
 }

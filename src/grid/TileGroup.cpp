@@ -1,7 +1,6 @@
 #include "grid/TileGroup.h"
 
 #include "combat/TileTower.h"
-#include "core/GameManager.h"
 #include "core/RunServices.h"
 #include "grid/GridManager.h"
 #include "grid/Path.h"
@@ -157,11 +156,11 @@ void TileGroup::UpdateTilePlacementIndicators() {
 }
 
 void TileGroup::OnInputStartHold() {
-    GameManager::Instance().m_DraggedTileGroup = this;
+    RunServices::Get().GetGame().SetDraggedTileGroup(this);
 }
 
 void TileGroup::OnInputUp() {
-    GameManager::Instance().m_DraggedTileGroup.Reset();
+    RunServices::Get().GetGame().SetDraggedTileGroup(nullptr);
     m_IndicatorAlpha = TilePlacementIndicator::kDefaultAlpha;
 }
 

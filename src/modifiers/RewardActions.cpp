@@ -2,7 +2,6 @@
 
 #include "content/ContentManager.h"
 #include "content/IEnumerableExtensions.h"
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "core/StatsManager.h"
@@ -22,7 +21,7 @@ std::string RewardActionAbility::GetRewardDescription() const {
 
 void RewardActionBecomeInvincible::Collect() {
     Reward::Collect();
-    GameManager::Instance().AddInvincibilityForWaves(1);
+    RunServices::Get().GetGame().AddInvincibilityForWaves(1);
 }
 
 void RewardActionBlueprint::Collect() {

@@ -1,4 +1,3 @@
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "modifiers/Artifact.h"
@@ -25,15 +24,7 @@ void RewardEncounter::Collect() {
     if (!m_EncounterTemplate) {
         return;
     }
-    GameManager& game = GameManager::Instance();
-    for (int i = 0; i < m_Amount; ++i) {
-        game.m_RequestedEncounters.push_back(m_EncounterTemplate);
-    }
-    // Outside the build phase the requests wait for the next one.
-    if (game.m_LastMainState ==
-        Fsm::StateDelegate::Bind<&GameManager::OnBuildPhase>(&game, "OnBuildPhase")) {
-        game.RequestEncounter();
-    }
+    RunServices::Get().GetGame().RequestEncounters(*m_EncounterTemplate, m_Amount);
 }
 
 void RewardResource::Collect() {

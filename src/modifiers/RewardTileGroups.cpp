@@ -5,7 +5,6 @@
 #include "content/ContentManager.h"
 #include "content/DescriptionRarity.h"
 #include "content/IEnumerableExtensions.h"
-#include "core/GameManager.h"
 #include "core/RunServices.h"
 #include "generation/GenerationManager.h"
 #include "grid/GridManager.h"
@@ -29,7 +28,7 @@ void RewardTileGroup::Collect() {
     RunServices& services = RunServices::Get();
     GridManager::Instance().SpawnTileGroupOnGrid(*group, services.m_Input->GetViewCentreCell());
     services.GetScreen().SetCurrentlyPlacingReward(this);
-    GameManager::Instance().EnableTileGroupToBePlaced(group);
+    services.GetGame().EnableTileGroupToBePlaced(group);
 }
 
 void RewardTileGroup::UnCollect() {

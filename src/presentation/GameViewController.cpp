@@ -1,6 +1,6 @@
 #include "presentation/GameViewController.h"
 
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 
 const char* GetGameViewStateName(GameViewState a_State) {
     switch (a_State) {

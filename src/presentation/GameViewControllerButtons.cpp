@@ -1,6 +1,6 @@
-#include "core/GameFlowManager.h"
-#include "core/GameManager.h"
 #include "core/RunServices.h"
+#include "core/flow/GameFlowManager.h"
+#include "core/flow/GameManager.h"
 #include "grid/TileGroup.h"
 #include "presentation/GameViewController.h"
 

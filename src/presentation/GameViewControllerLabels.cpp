@@ -1,7 +1,7 @@
 #include <string>
 
-#include "core/GameFlowManager.h"
 #include "core/ResourceManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "platform/Localisation.h"
 #include "presentation/GameViewController.h"
 

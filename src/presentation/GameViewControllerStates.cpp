@@ -1,5 +1,5 @@
-#include "core/GameManager.h"
 #include "core/RunServices.h"
+#include "core/flow/GameManager.h"
 #include "presentation/GameViewController.h"
 
 // The state table: what each state shows on entry and puts back on leaving. No state acts on

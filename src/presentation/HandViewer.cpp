@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "content/ContentManager.h"
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "core/StatsManager.h"
+#include "core/flow/GameManager.h"
 #include "grid/Tile.h"
 #include "modifiers/RewardFactory.h"
 #include "platform/Localisation.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/GameFlowManager.h"
-#include "core/GameManager.h"
 #include "core/SelectableObject.h"
+#include "core/flow/GameFlowManager.h"
+#include "core/flow/GameManager.h"
 #include "grid/Tile.h"
 #include "grid/TileGroup.h"
 #include "persistence/InventoryManager.h"

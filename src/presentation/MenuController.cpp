@@ -1,7 +1,7 @@
 #include "presentation/MenuController.h"
 
 #include "content/ContentManager.h"
-#include "core/GameFlowManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "persistence/InventoryManager.h"
 #include "presentation/MenuScreens.h"
 #include "presentation/ViewManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/ContentManager.h"
-#include "core/GameFlowManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/Localisation.h"
 #include "presentation/MenuScreens.h"

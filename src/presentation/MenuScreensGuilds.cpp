@@ -2,8 +2,8 @@
 
 #include "content/ContentEnums.h"
 #include "content/ContentManager.h"
-#include "core/GameFlowManager.h"
 #include "core/ResourceManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/Localisation.h"
 #include "presentation/MenuScreens.h"

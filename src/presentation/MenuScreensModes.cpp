@@ -5,8 +5,8 @@
 
 #include "content/ContentEnums.h"
 #include "content/ContentManager.h"
-#include "core/GameFlowManager.h"
 #include "core/RunServices.h"
+#include "core/flow/GameFlowManager.h"
 #include "persistence/InventoryManager.h"
 #include "persistence/Ticks.h"
 #include "platform/Localisation.h"

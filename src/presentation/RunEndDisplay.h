@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/RunEndRecord.h"
+#include "core/flow/RunEndRecord.h"
 
 // The end-of-run display: records the run's end once when it opens, pages through what the run
 // unlocked two items at a time, and counts the score up. Continue and Play again wait until

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RunEndRecord.h"
+#include "core/flow/RunEndRecord.h"
 
 // The end screen's words for a run's report, from the "UI" string table, so that every front end
 // can say the same. Plain text but for what the report itself carries as rich text.

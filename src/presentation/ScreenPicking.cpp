@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "grid/GridManager.h"
 
 namespace {

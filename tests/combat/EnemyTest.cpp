@@ -10,11 +10,11 @@
 #include "combat/EnemyClasses.h"
 #include "combat/WaveManager.h"
 #include "combat/WaveRunHooks.h"
-#include "core/GameManager.h"
 #include "core/ResourceListener.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "core/StatsManager.h"
+#include "core/flow/GameManager.h"
 #include "platform/Clock.h"
 
 namespace {

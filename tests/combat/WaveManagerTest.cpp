@@ -11,8 +11,8 @@
 #include "core/DescriptionGameMode.h"
 #include "core/DescriptionGameModeEndless.h"
 #include "core/DescriptionWaves.h"
-#include "core/GameFlowManager.h"
 #include "core/ResourceManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "generation/GenerationManager.h"
 #include "grid/GridFixture.h"
 

@@ -8,12 +8,12 @@
 #include "combat/Projectile.h"
 #include "combat/WaveManager.h"
 #include "combat/WaveRunHooks.h"
+#include "content/ContentManager.h"
 #include "core/DescriptionGameModeEndless.h"
-#include "core/GameFlowManager.h"
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "core/StatsManager.h"
+#include "core/flow/GameManager.h"
 #include "grid/TilePath.h"
 #include "platform/Clock.h"
 #include "platform/Scene.h"
@@ -175,10 +175,9 @@ TEST_F(WaveSpawnTest, OnlyADeathTellsTheChallengesOfAKill) {
 TEST_F(WaveSpawnTest, EndlessHealthGrowsWithTheLanesAge) {
     auto endless = std::make_shared<DescriptionGameModeEndless>("Endless");
     endless->m_HPScalingPerWave = 0.1f;
-    GameFlowManager& flow = GameFlowManager::Instance();
-    flow.m_GameModeEndless = endless;
-    flow.m_GameMode = DescriptionGameMode::Type::Endless;
-    flow.m_LaneMode = DescriptionGameMode::Lanes::Multi;
+    ContentManager::Instance().m_RunContext.m_GetWaveMode = [endless] {
+        return RunContext::WaveMode{endless.get(), true};
+    };
     m_Crawler->m_HealthMax = 10.0f;
     ResourceManager::Instance().SetResource(Resource::Wave, 10);
     m_First->m_CreatedAtWave = 7;

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "content/ContentManager.h"
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
+#include "core/flow/GameManager.h"
 #include "grid/GridFixture.h"
 #include "grid/GridRunHooks.h"
 #include "modifiers/Guild.h"

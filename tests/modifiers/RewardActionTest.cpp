@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "combat/Trap.h"
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "grid/Blueprint.h"
 #include "grid/Pickup.h"
 #include "grid/Slot.h"

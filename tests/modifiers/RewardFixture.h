@@ -12,6 +12,7 @@
 #include "core/RunHooks.h"
 #include "core/RunServices.h"
 #include "core/StatsManager.h"
+#include "core/flow/GameManager.h"
 #include "grid/GridFixture.h"
 #include "modifiers/Reward.h"
 #include "modifiers/RewardFactory.h"
@@ -67,6 +68,8 @@ protected:
         services.m_Grid = m_GridHooks;
         services.m_Input = m_Input;
         services.SetScreen(&platform::Scene::Get().Create<platform::Object>("Screen"), &m_Screen);
+        // Rewards are collected in a run: the manager that answers their requests.
+        GameManager::Instance();
     }
 
     Reward& RewardTemplate(Reward::Class a_Class, const std::string& a_Name = "Reward") {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 #include "modifiers/RewardClasses.h"
 #include "modifiers/RewardFixture.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameFlowManager.h"
-#include "core/GameManager.h"
 #include "core/RunServices.h"
+#include "core/flow/GameFlowManager.h"
+#include "core/flow/GameManager.h"
 #include "grid/GridFixture.h"
 #include "grid/GridRunHooks.h"
 #include "persistence/InventoryManager.h"
@@ -531,6 +531,7 @@ TEST_F(ScreenPickingTest, TurnLoopHooksReadThePointerKeysAndCamera) {
 
 // The grid's own objects take presses through their own hooks.
 TEST_F(ScreenPickingTest, GroupsAndTilesAnswerThroughTheirOwnHooks) {
+    GameManager::Instance();
     TileGroup groupTemplate{"Group"};
     groupTemplate.m_Tiles = {{&GlyphTemplate("B"), {0, 0}}, {&GlyphTemplate("B"), {1, 0}}};
     TileGroup& group = Grid().CreateTileGroup(groupTemplate);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameFlowManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "persistence/InventoryFixture.h"
 #include "platform/Localisation.h"
 #include "presentation/MenuController.h"

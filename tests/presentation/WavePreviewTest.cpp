@@ -5,8 +5,8 @@
 
 #include "combat/Enemy.h"
 #include "core/DescriptionGameModeEndless.h"
-#include "core/GameFlowManager.h"
 #include "core/ResourceManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "grid/GridFixture.h"
 #include "presentation/WavePreview.h"
 

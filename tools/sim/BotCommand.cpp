@@ -13,7 +13,7 @@
 #include "RunEndText.h"
 #include "RunSetup.h"
 #include "SimFolders.h"
-#include "core/RunEndRecord.h"
+#include "core/flow/RunEndRecord.h"
 #include "platform/Engine.h"
 
 namespace {

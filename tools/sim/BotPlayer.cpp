@@ -7,8 +7,8 @@
 
 #include "PlaySession.h"
 #include "combat/TileTower.h"
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
+#include "core/flow/GameManager.h"
 #include "grid/GridManager.h"
 #include "grid/TilePath.h"
 #include "presentation/GameViewController.h"

@@ -12,7 +12,7 @@
 #include "SavedProgress.h"
 #include "SimFolders.h"
 #include "content/ContentManager.h"
-#include "core/GameFlowManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/DataFolder.h"
 #include "platform/WallClock.h"

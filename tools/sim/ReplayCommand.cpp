@@ -12,7 +12,7 @@
 #include "ReplayFile.h"
 #include "RunSetup.h"
 #include "SimFolders.h"
-#include "persistence/GameStateHash.h"
+#include "presentation/GameStateHash.h"
 
 namespace {
 

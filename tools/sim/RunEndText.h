@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RunEndRecord.h"
+#include "core/flow/RunEndRecord.h"
 
 class GameViewController;
 

@@ -1,4 +1,4 @@
-#include "persistence/GameStateHash.h"
+#include "presentation/GameStateHash.h"
 
 #include <bit>
 #include <cstdio>
@@ -7,9 +7,9 @@
 
 #include "content/ContentEnums.h"
 #include "content/ContentManager.h"
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/StatsManager.h"
+#include "core/flow/GameManager.h"
 #include "generation/GenerationManager.h"
 #include "grid/GridManager.h"
 #include "grid/TilePath.h"

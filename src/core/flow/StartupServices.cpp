@@ -1,4 +1,4 @@
-#include "core/StartupServices.h"
+#include "core/flow/StartupServices.h"
 
 #include <string>
 #include <utility>

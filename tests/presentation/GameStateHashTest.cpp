@@ -1,4 +1,4 @@
-#include "persistence/GameStateHash.h"
+#include "presentation/GameStateHash.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
+#include "core/flow/GameManager.h"
 #include "platform/Scene.h"
 
 void GameManager::EnableTileGroupToBePlaced(TileGroup* a_TileGroup) {
@@ -117,4 +117,13 @@ void GameManager::DestroyArtifact(ArtifactHooks* a_Artifact) {
 
 std::vector<ArtifactHooks*> GameManager::GetArtifacts() const {
     return platform::GetLiveObjects(m_Artifacts);
+}
+
+void GameManager::ForEachArtifact(const std::function<void(ArtifactHooks&)>& a_Hook) const {
+    const std::vector<platform::Handle<ArtifactHooks>> artifacts = m_Artifacts;
+    for (const platform::Handle<ArtifactHooks>& handle : artifacts) {
+        if (ArtifactHooks* artifact = handle.Get()) {
+            a_Hook(*artifact);
+        }
+    }
 }

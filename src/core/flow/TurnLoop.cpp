@@ -1,9 +1,9 @@
 #include <string>
 
-#include "core/GameFlowManager.h"
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
+#include "core/flow/GameFlowManager.h"
+#include "core/flow/GameManager.h"
 #include "generation/GenerationManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/Localisation.h"

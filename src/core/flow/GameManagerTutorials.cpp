@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "content/ContentManager.h"
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
+#include "core/flow/GameManager.h"
 #include "persistence/InventoryManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "core/GameSetup.h"
+#include "core/flow/GameSetup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "content/ContentManager.h"
-#include "core/GameFlowManager.h"
-#include "core/GameManager.h"
 #include "core/RunServices.h"
+#include "core/flow/GameFlowManager.h"
+#include "core/flow/GameManager.h"
 #include "persistence/InventoryManager.h"
 
 // Leaving a run, from inside it or from the main menu's saved-run panel.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameLauncher.h"
-#include "core/LoadingScreen.h"
 #include "core/RunFixture.h"
+#include "core/flow/GameLauncher.h"
+#include "core/flow/LoadingScreen.h"
 #include "platform/Scene.h"
 
 namespace run_test {

@@ -1,4 +1,4 @@
-#include "core/GameSetup.h"
+#include "core/flow/GameSetup.h"
 
 #include <filesystem>
 #include <memory>
@@ -7,10 +7,10 @@
 #include "combat/WaveRunHooks.h"
 #include "content/ContentCatalogue.h"
 #include "content/ContentManager.h"
-#include "core/GameFlowManager.h"
 #include "core/RunServices.h"
 #include "core/StartStats.h"
 #include "core/StatsManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "grid/GridRunHooks.h"
 #include "platform/Localisation.h"
 

@@ -1,4 +1,4 @@
-#include "core/RunEndRecord.h"
+#include "core/flow/RunEndRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "core/GameManager.h"
+#include "core/flow/GameManager.h"
 
 #include <algorithm>
 #include <typeinfo>
 #include <utility>
 
-#include "core/GameFlowManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "core/StatsManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/Clock.h"
 #include "platform/Scene.h"
@@ -16,7 +16,17 @@ GameManager::GameManager(const GameManager& a_Other)
     : Singleton(a_Other),
       ResourceListener(a_Other),
       m_GameSpeed(a_Other.m_GameSpeed),
-      m_IsDebugActivated(a_Other.m_IsDebugActivated) {}
+      m_IsDebugActivated(a_Other.m_IsDebugActivated) {
+    RunServices::Get().SetGame(this);
+}
+
+GameManager::~GameManager() {
+    RunServices::Get().ClearGame(this);
+}
+
+void GameManager::OnObjectDestroyed() {
+    RunServices::Get().ClearGame(this);
+}
 
 void GameManager::OnFrame(float a_FrameTime) {
     m_FrameTime = a_FrameTime;
@@ -93,8 +103,11 @@ void GameManager::RequestEncounter() {
     }
 }
 
-void GameManager::RequestEncounter(const Encounter& a_Encounter) {
-    m_RequestedEncounters.push_back(&a_Encounter);
+void GameManager::RequestEncounters(const Encounter& a_Template, int a_Count) {
+    for (int i = 0; i < a_Count; ++i) {
+        m_RequestedEncounters.push_back(&a_Template);
+    }
+    // Outside the build phase the requests wait for the next one.
     if (m_LastMainState == FSM_STATE(GameManager, OnBuildPhase)) {
         RequestEncounter();
     }

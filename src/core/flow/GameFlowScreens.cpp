@@ -1,4 +1,4 @@
-#include "core/GameFlowManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "presentation/ViewManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
-#include "core/GameLauncher.h"
+#include "core/flow/GameLauncher.h"
 
-#include "core/GameFlowManager.h"
-#include "core/StartupServices.h"
+#include "core/flow/GameFlowManager.h"
+#include "core/flow/StartupServices.h"
 #include "platform/Handle.h"
 #include "presentation/ViewManager.h"
 

@@ -1,9 +1,9 @@
-#include "core/RunEndRecord.h"
+#include "core/flow/RunEndRecord.h"
 
 #include "content/ContentManager.h"
-#include "core/GameFlowManager.h"
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
+#include "core/flow/GameFlowManager.h"
+#include "core/flow/GameManager.h"
 #include "generation/GenerationManager.h"
 #include "grid/TileGroup.h"
 #include "modifiers/Encounter.h"

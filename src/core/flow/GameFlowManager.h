@@ -44,6 +44,8 @@ public:
 
     // Null for a type without a description of its own.
     const DescriptionGameMode* GetActiveGameMode() const { return GetGameModeByType(m_GameMode); }
+    // The record whose wave budget the run plays: the active mode's, or in Endless its lane mode's.
+    const DescriptionGameMode* GetWaveGameMode() const;
     const DescriptionGameMode* GetGameModeByType(DescriptionGameMode::Type a_Type) const;
     // A Campaign run plays its campaign's waves; without a campaign, the Campaign mode's.
     int GetNumWavesByGameModeAndCampaign(DescriptionGameMode::Type a_Type,

@@ -1,6 +1,6 @@
-#include "core/LoadingScreen.h"
+#include "core/flow/LoadingScreen.h"
 
-#include "core/GameLauncher.h"
+#include "core/flow/GameLauncher.h"
 #include "platform/Scene.h"
 #include "platform/Sequence.h"
 

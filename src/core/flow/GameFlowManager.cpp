@@ -1,11 +1,11 @@
-#include "core/GameFlowManager.h"
+#include "core/flow/GameFlowManager.h"
 
 #include "content/ContentManager.h"
 #include "core/DescriptionGameModeEndless.h"
-#include "core/GameManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "core/StatsManager.h"
+#include "core/flow/GameManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/Clock.h"
 #include "presentation/ViewManager.h"
@@ -115,6 +115,19 @@ void GameFlowManager::SetLaneMode(Lanes a_Lanes) {
     m_LaneMode = a_Lanes;
 }
 
+const DescriptionGameMode* GameFlowManager::GetWaveGameMode() const {
+    if (m_GameMode != Mode::Endless) {
+        return GetActiveGameMode();
+    }
+    switch (m_LaneMode) {
+        case Lanes::Single:
+            return m_GameModeEndlessSingle.get();
+        case Lanes::Multi:
+            return m_GameModeEndless.get();
+    }
+    return nullptr;
+}
+
 void GameFlowManager::SyncRunContext() {
     RunContext& context = ContentManager::Instance().m_RunContext;
     context.m_GameMode = m_GameMode;
@@ -123,6 +136,12 @@ void GameFlowManager::SyncRunContext() {
     context.m_Progress = &InventoryManager::Instance();
     if (!context.m_GetWave) {
         context.m_GetWave = [] { return ResourceManager::Instance().GetResource(Resource::Wave); };
+    }
+    if (!context.m_GetWaveMode) {
+        context.m_GetWaveMode = [] {
+            const GameFlowManager& flow = GameFlowManager::Instance();
+            return RunContext::WaveMode{flow.GetWaveGameMode(), flow.m_GameMode == Mode::Endless};
+        };
     }
 }
 

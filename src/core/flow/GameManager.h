@@ -8,6 +8,7 @@
 #include "core/Fsm.h"
 #include "core/InGameHooks.h"
 #include "core/ResourceListener.h"
+#include "core/RunGameHooks.h"
 #include "core/Score.h"
 #include "core/SelectableObject.h"
 #include "grid/GridPosition.h"
@@ -19,7 +20,9 @@
 
 // Owns the run being played and steps its turn loop once per frame: turn start, encounters,
 // the coming wave, the hand, the save, the build phase with its placements, and the wave.
-class GameManager : public platform::Singleton<GameManager>, public ResourceListener {
+class GameManager : public platform::Singleton<GameManager>,
+                    public ResourceListener,
+                    public RunGameHooks {
 public:
     PLATFORM_OBJECT(GameManager)
 
@@ -33,8 +36,10 @@ public:
     static constexpr float kFastForwardSpeed = 1.5f;
 
     GameManager() = default;
-    // A fresh instance starts without a machine; the template never runs one.
+    // A fresh instance starts without a machine (the template never runs one) and answers the
+    // rules' calls until it is destroyed.
     GameManager(const GameManager& a_Other);
+    ~GameManager() override;
 
     std::unique_ptr<Fsm> m_Fsm;
     platform::Handle<TileGroup> m_TileGroupToBePlaced;
@@ -62,6 +67,7 @@ public:
 
     SceneHooks GetSceneHooks() const override { return {.m_Frame = true}; }
     void OnFrame(float a_FrameTime) override;
+    void OnObjectDestroyed() override;
 
     // What the resource changes tell the run.
     Score* GetRunScore() override { return m_Score ? &*m_Score : nullptr; }
@@ -75,7 +81,8 @@ public:
     void Reset();
     void RequestGameOver(GameEndState a_State);
     void RequestEncounter();
-    void RequestEncounter(const Encounter& a_Encounter);
+    void RequestEncounter(const Encounter& a_Encounter) { RequestEncounters(a_Encounter, 1); }
+    void RequestEncounters(const Encounter& a_Template, int a_Count) override;
     void InitNewGame();
     // False when the saved run could not be rebuilt; nothing of it is deleted then.
     bool InitSavedGame();
@@ -83,17 +90,18 @@ public:
     void SetFastForwardEnabled(bool a_Enabled);
     void CloseTutorials();
     bool IsFirstTurn() const;
-    void AddInvincibilityForWaves(int a_InvincibleForWaves);
+    void AddInvincibilityForWaves(int a_InvincibleForWaves) override;
     void UpdateInvincibilityGraphics();
     bool CheckForTutorials();
     Guild* GetGuild() const { return m_Guild.Get(); }
     bool IsStateActive(const State& a_State) const;
 
     // Placement and selection.
-    void EnableTileGroupToBePlaced(TileGroup* a_TileGroup);
+    void EnableTileGroupToBePlaced(TileGroup* a_TileGroup) override;
     void PlaceCurrentTileGroup();
     void CancelCurrentTileGroupPlacement();
-    void SelectTile(SelectableObject* a_Object);
+    void SelectTile(SelectableObject* a_Object) override;
+    void SetDraggedTileGroup(TileGroup* a_TileGroup) override { m_DraggedTileGroup = a_TileGroup; }
     void DeselectTile();
 
     // Relics: one per class; none when that class is already equipped.
@@ -118,18 +126,7 @@ public:
     State OnDragTileGroup(Step a_Step, const State& a_Other);
     State OnPlayWave(Step a_Step, const State& a_Other);
 
-    // Raises a_Hook on every relic equipped when the call starts that is still alive at its turn:
-    // a hook that destroys a relic, or equips one, never reaches a relic it should not. The one
-    // way relic hooks are raised.
-    template <class F>
-    void ForEachArtifact(F&& a_Hook) const {
-        const std::vector<platform::Handle<ArtifactHooks>> artifacts = m_Artifacts;
-        for (const platform::Handle<ArtifactHooks>& handle : artifacts) {
-            if (ArtifactHooks* artifact = handle.Get()) {
-                a_Hook(*artifact);
-            }
-        }
-    }
+    void ForEachArtifact(const std::function<void(ArtifactHooks&)>& a_Hook) const override;
 
 private:
     void BeginTurnEffects();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+
+class ArtifactHooks;
+class Encounter;
+struct Score;
+class SelectableObject;
+class TileGroup;
+
+// What the rules ask of the run being played (the game manager, which sits above them). The base
+// is no run at all: no relics, nothing held, every request dropped.
+class RunGameHooks {
+public:
+    virtual ~RunGameHooks() = default;
+
+    // Raises a_Hook on every relic equipped when the call starts that is still alive at its turn:
+    // a hook that destroys a relic, or equips one, never reaches a relic it should not. The one
+    // way relic hooks are raised.
+    virtual void ForEachArtifact(const std::function<void(ArtifactHooks&)>& /*a_Hook*/) const {}
+    // The run's score record; null outside a run.
+    virtual Score* GetRunScore() { return nullptr; }
+    // The group the player drags across the island; null when none is dragged.
+    virtual void SetDraggedTileGroup(TileGroup* /*a_TileGroup*/) {}
+    virtual void EnableTileGroupToBePlaced(TileGroup* /*a_TileGroup*/) {}
+    virtual void SelectTile(SelectableObject* /*a_Object*/) {}
+    virtual void AddInvincibilityForWaves(int /*a_Waves*/) {}
+    // Queues the encounter a_Count times; in the build phase they start at once, otherwise at the
+    // next build phase.
+    virtual void RequestEncounters(const Encounter& /*a_Template*/, int /*a_Count*/) {}
+};

@@ -5,6 +5,7 @@
 #include "core/InGameHooks.h"
 #include "core/RunGameHooks.h"
 #include "core/RunHooks.h"
+#include "core/ScreenHooks.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
 
@@ -35,6 +36,11 @@ public:
         }
     }
 
+    // The screens, put in when the program starts by the code that draws them; none in a program
+    // without them. Reset leaves them in place.
+    ScreenHooks& GetScreens() { return m_Screens ? *m_Screens : m_NoScreens; }
+    void SetScreens(std::shared_ptr<ScreenHooks> a_Screens) { m_Screens = std::move(a_Screens); }
+
     // Every entry back to the do-nothing base.
     void Reset();
 
@@ -46,4 +52,6 @@ private:
     InGameScreenHooks m_NoScreen;
     RunGameHooks* m_Game = nullptr;
     RunGameHooks m_NoGame;
+    std::shared_ptr<ScreenHooks> m_Screens;
+    ScreenHooks m_NoScreens;
 };

@@ -7,6 +7,28 @@
 #include "presentation/GameViewController.h"
 #include "presentation/MenuScreens.h"
 
+namespace {
+
+// The flow shows its screens through this from the first moment of the program, so it never
+// needs to know the screens it shows.
+class ViewScreens final : public ScreenHooks {
+public:
+    void OnCreated() override { ViewManager::Instance().OnCreated(); }
+    void Show(Screen a_Screen) override { ViewManager::Instance().Show(a_Screen); }
+    bool Fade(std::function<void()> a_Callback) override {
+        return ViewManager::Instance().Fade(std::move(a_Callback));
+    }
+    void SetScreenBlack(bool a_Black) override { ViewManager::Instance().SetScreenBlack(a_Black); }
+    void FadeInFromBlack() override { ViewManager::Instance().FadeInFromBlack(); }
+};
+
+[[maybe_unused]] const bool s_ScreensRegistered = [] {
+    RunServices::Get().SetScreens(std::make_shared<ViewScreens>());
+    return true;
+}();
+
+}  // namespace
+
 const char* ViewManager::GetScreenName(Screen a_Screen) {
     switch (a_Screen) {
         case Screen::None:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/ScreenHooks.h"
 #include "platform/Handle.h"
 #include "platform/Sequence.h"
 #include "platform/Singleton.h"
@@ -14,25 +15,7 @@ class ViewManager : public platform::Singleton<ViewManager> {
 public:
     PLATFORM_OBJECT(ViewManager)
 
-    enum class Screen : std::int32_t {
-        None,
-        MainMenu,
-        Options,
-        GraphicsSettings,
-        CloudSaves,
-        TutorialList,
-        Compendium,
-        Quests,
-        GameModeSelection,
-        CampaignSelection,
-        CampaignDetails,
-        GuildSelection,
-        Gauntlet,
-        EndlessLanes,
-        DailyModeDetails,
-        Leaderboard,
-        InGame,
-    };
+    using Screen = ScreenHooks::Screen;
     static const char* GetScreenName(Screen a_Screen);
 
     // Each half of a fade: the overlay darkens, the screen changes, the overlay clears.

@@ -8,7 +8,6 @@
 #include "core/flow/GameManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/Clock.h"
-#include "presentation/ViewManager.h"
 
 namespace {
 
@@ -67,7 +66,7 @@ void GameFlowManager::OnCreated() {
     InventoryManager& inventory = InventoryManager::Instance();
     inventory.OnCreated();
     inventory.LoadLoacale();
-    ViewManager::Instance().OnCreated();
+    RunServices::Get().GetScreens().OnCreated();
     // A change of zero steps applies the stored value.
     inventory.ChangeAmbianceLevel(0);
     inventory.ChangeEffectsLevel(0);
@@ -150,7 +149,7 @@ void GameFlowManager::ShowGameScene() {
     services.m_Waves->OnCreated();
     m_GameState = GameState::GameScene;
     SyncRunContext();
-    ViewManager::Instance().Show(ViewManager::Screen::InGame);
+    RunServices::Get().GetScreens().Show(ScreenHooks::Screen::InGame);
     services.m_Modifiers->OnAbilityCreated();
     GameManager::Instance().RequestStartNewGame();
 }
@@ -172,9 +171,10 @@ void GameFlowManager::CleanupGameScene() {
 }
 
 bool GameFlowManager::TransitionToMainMenu() {
-    return ViewManager::Instance().Fade([] { GameFlowManager::Instance().ShowMainMenu(); });
+    return RunServices::Get().GetScreens().Fade([] { GameFlowManager::Instance().ShowMainMenu(); });
 }
 
 bool GameFlowManager::TransitionToGameScene() {
-    return ViewManager::Instance().Fade([] { GameFlowManager::Instance().ShowGameScene(); });
+    return RunServices::Get().GetScreens().Fade(
+        [] { GameFlowManager::Instance().ShowGameScene(); });
 }

@@ -1,17 +1,17 @@
+#include "core/RunServices.h"
 #include "core/flow/GameFlowManager.h"
-#include "presentation/ViewManager.h"
 
 namespace {
 
-void ShowMenu(GameFlowManager& a_Flow, ViewManager::Screen a_Screen) {
+void ShowMenu(GameFlowManager& a_Flow, ScreenHooks::Screen a_Screen) {
     a_Flow.m_GameState = GameFlowManager::GameState::Menu;
     a_Flow.SyncRunContext();
-    ViewManager::Instance().Show(a_Screen);
+    RunServices::Get().GetScreens().Show(a_Screen);
 }
 
 }  // namespace
 
-using Screen = ViewManager::Screen;
+using Screen = ScreenHooks::Screen;
 
 void GameFlowManager::ShowMainMenu() {
     ShowMenu(*this, Screen::MainMenu);

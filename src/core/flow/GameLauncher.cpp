@@ -1,9 +1,9 @@
 #include "core/flow/GameLauncher.h"
 
+#include "core/RunServices.h"
 #include "core/flow/GameFlowManager.h"
 #include "core/flow/StartupServices.h"
 #include "platform/Handle.h"
-#include "presentation/ViewManager.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::function<void()> Next(GameLauncher& a_Launcher) {
 }  // namespace
 
 void GameLauncher::Start() {
-    ViewManager::Instance().SetScreenBlack(true);
+    RunServices::Get().GetScreens().SetScreenBlack(true);
     StartupServices::Get().m_PlatformAccounts->OnCreated(
         Next<&GameLauncher::OnPlatformSpecificsInitialized>(*this));
 }
@@ -67,6 +67,6 @@ void GameLauncher::StartGame() {
     SelectSkin();
     GameFlowManager& flow = GameFlowManager::Instance();
     flow.OnCreated();
-    ViewManager::Instance().FadeInFromBlack();
+    RunServices::Get().GetScreens().FadeInFromBlack();
     flow.ShowMainMenu();
 }

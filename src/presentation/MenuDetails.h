@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/flow/LayerGuard.h"
+
 #include <string>
 
 // The two menu screens about one choice already made: the chosen campaign, and the gauntlet

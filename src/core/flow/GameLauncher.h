@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/flow/LayerGuard.h"
+
 #include "platform/Object.h"
 
 // Runs the managers' set-up when the game scene starts, each step the callback of the one

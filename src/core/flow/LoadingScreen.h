@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/flow/LayerGuard.h"
+
 #include "platform/Object.h"
 
 // The first scene: the logo, then the game scene after a second.

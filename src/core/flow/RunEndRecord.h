@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/flow/LayerGuard.h"
+
 #include <string>
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/RunFixture.h"
+#include "core/RunServices.h"
 #include "platform/Scene.h"
 
 namespace run_test {
@@ -182,6 +183,27 @@ TEST_F(GameManagerTest, RelicHooksReachOnlyTheRelicsStillEquipped) {
     game.ForEachArtifact(
         [&](ArtifactHooks& a_Artifact) { raised.push_back(a_Artifact.GetName()); });
     EXPECT_EQ(raised, (std::vector<std::string>{"Compass"}));
+}
+
+// The rules reach relics through the run's hooks: while the manager lives they are its relics;
+// once it is destroyed they reach nothing, and never the freed manager.
+TEST_F(GameManagerTest, TheRulesReachTheRunOnlyWhileItsManagerLives) {
+    StartRun(Mode::Campaign);
+    ASSERT_NE(Game().EquipArtifact(LoggingArtifact("Compass"), false), nullptr);
+    const auto namesRaised = [] {
+        std::vector<std::string> names;
+        RunServices::Get().GetGame().ForEachArtifact(
+            [&names](ArtifactHooks& a_Artifact) { names.push_back(a_Artifact.GetName()); });
+        return names;
+    };
+    EXPECT_EQ(namesRaised(), (std::vector<std::string>{"Compass"}));
+    EXPECT_NE(RunServices::Get().GetGame().GetRunScore(), nullptr);
+
+    GameManager::DestroyInstance();
+    EXPECT_TRUE(namesRaised().empty());
+    EXPECT_EQ(RunServices::Get().GetGame().GetRunScore(), nullptr);
+    platform::Scene::Get().FlushDestroyed();
+    EXPECT_TRUE(namesRaised().empty());
 }
 
 // A hook of the turn loop that starts a new run replaces the machine it is running in; the old

@@ -7,12 +7,8 @@
 #include "app/UiWidgets.h"
 #include "app/ViewCamera.h"
 #include "core/ResourceManager.h"
-#include "core/flow/GameFlowManager.h"
-#include "core/flow/GameManager.h"
 #include "grid/GridManager.h"
 #include "grid/Path.h"
-#include "grid/TileGroup.h"
-#include "modifiers/Reward.h"
 #include "presentation/GameViewController.h"
 #include "presentation/RichText.h"
 #include "presentation/TutorialPages.h"
@@ -22,8 +18,6 @@
 // The run's screen: the HUD, the hand, the action buttons and the popups over the island.
 
 namespace {
-
-using Mode = DescriptionGameMode::Type;
 
 GameViewController& GetScreen() {
     return *ViewManager::Instance().GetGameViewController();
@@ -63,20 +57,12 @@ void UiScreens::DrawInGame(const ViewCamera& a_Camera) {
 
 void UiScreens::DrawHud() {
     const ResourceManager& resources = ResourceManager::Instance();
-    const GameFlowManager& flow = GameFlowManager::Instance();
     ImGui::SetNextWindowPos({10.0f, 10.0f});
     ImGui::Begin("Resources", nullptr, kPanelFlags);
     const auto amount = [&resources](Resource a_Resource) {
         return std::to_string(resources.GetResource(a_Resource));
     };
-    const std::string wave = std::to_string(resources.GetResource(Resource::Wave) + 1);
-    const std::string waveLine =
-        UiStrings::Get("UI_Label_Wave") + " " +
-        (flow.m_GameMode == Mode::Endless
-             ? wave
-             : UiStrings::Format("UI_Label_WaveOutOf", wave,
-                                 std::to_string(flow.GetNumWavesByCurrentGameMode())));
-    ImGui::TextUnformatted(waveLine.c_str());
+    ImGui::TextUnformatted(GetScreen().GetWaveLabel().c_str());
     ImGui::SameLine();
     struct Amount {
         const char* m_Key;
@@ -109,14 +95,11 @@ void UiScreens::DrawHand() {
     ImGui::Begin("Hand", nullptr, kPanelFlags);
     ImGui::TextUnformatted(UiStrings::Get("UI_Label_Hand").c_str());
     const HandViewer& hand = screen.m_HandViewer;
-    const Reward* first = hand.GetFirstCard();
     int index = 0;
-    for (const Reward* card : hand.GetHandCards()) {
-        const std::string name = HandViewer::GetCardTitle(*card);
+    for (const HandCardView& card : hand.GetCardViews()) {
         ImGui::SameLine();
-        const bool takeable = card == first && hand.CanTakeFirstCard();
-        ImGui::BeginDisabled(!takeable);
-        if (Button(name + "##card " + std::to_string(index++), 170.0f)) {
+        ImGui::BeginDisabled(!card.m_IsTakeable);
+        if (Button(card.m_Title + "##card " + std::to_string(index++), 170.0f)) {
             screen.PressFirstCard();
         }
         ImGui::EndDisabled();
@@ -147,22 +130,14 @@ void UiScreens::DrawActions() {
     ImGui::Begin("Actions", nullptr, kPanelFlags);
     constexpr float kWidth = 220.0f;
     if (display.m_PlaceButton) {
-        const TileGroup* held = GameManager::HasInstance()
-                                    ? GameManager::Instance().m_TileGroupToBePlaced.Get()
-                                    : nullptr;
-        if (held && display.m_PlacementErrorButton) {
+        if (display.m_PlacementErrorButton) {
             // Why the group may not go down where it floats, as the player would be told.
-            const TileGroup::PlacementResult result = held->CanTileGroupBePlaced();
-            if (!result.m_CanBePlaced) {
+            if (const std::string error = screen.GetPlacementError(); !error.empty()) {
                 ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + kWidth);
                 ImGui::TextColored({1.0f, 0.55f, 0.45f, 1.0f}, "%s",
-                                   RichText::ToPlainText(
-                                       TileGroup::GetErrorMessageByPlacementError(result.m_Error))
-                                       .c_str());
+                                   RichText::ToPlainText(error).c_str());
                 ImGui::PopTextWrapPos();
             }
-        }
-        if (display.m_PlacementErrorButton) {
             if (TextButton("UI_Button_WhyNotHere", "place", kWidth)) {
                 screen.PressPlacementError();
             }
@@ -271,19 +246,18 @@ void UiScreens::DrawTutorial() {
     DrawRichText(TutorialPages::GetText(page), kTextWidth);
     ImGui::Spacing();
     DrawHint(TutorialPages::FormatPageCounter(index, count), kTextWidth);
-    const bool isLast = index + 1 == count;
-    ImGui::BeginDisabled(index == 0);
+    ImGui::BeginDisabled(!screen.IsPreviousTutorialPageOffered());
     if (TextButton("UI_Button_Previous", "Previous page", kWidth)) {
         screen.PressPreviousTutorialPage();
     }
     ImGui::EndDisabled();
     ImGui::SameLine();
-    ImGui::BeginDisabled(isLast);
+    ImGui::BeginDisabled(!screen.IsNextTutorialPageOffered());
     if (TextButton("UI_Button_Next", "Next page", kWidth)) {
         screen.PressNextTutorialPage();
     }
     ImGui::EndDisabled();
-    if (screen.m_IsTutorialSkipAllowed || isLast) {
+    if (screen.IsCloseTutorialOffered()) {
         ImGui::SameLine();
         if (TextButton("UI_Button_Close", "Close tutorial", kWidth)) {
             screen.PressCloseTutorial();

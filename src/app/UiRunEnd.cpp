@@ -81,7 +81,7 @@ void UiScreens::DrawRunEnd() {
     }
     if (screen.m_Display.m_ContinueButton) {
         if (TextButton("UI_Button_Continue", "Continue", kWidth)) {
-            screen.PressContinue();
+            screen.PressBackToMenu();
         }
         ImGui::SameLine();
         if (TextButton("UI_Button_PlayAgain", "Play again", kWidth)) {

@@ -70,13 +70,14 @@ bool Reward::IsPossiblePurchaseOrFree() const {
            ResourceManager::Instance().GetResource(Resource::Coins) >= GetPurchasePrice();
 }
 
-void Reward::OnCollected() {
+bool Reward::OnCollected() {
     if (!IsPossiblePurchaseOrFree()) {
         RunServices::Get().GetScreen().ShowFloatingMessage(
             platform::Localisation::Get().GetString("UI", kNotEnoughGoldKey));
-        return;
+        return false;
     }
     Collect();
+    return true;
 }
 
 void Reward::SetWasCollected(bool a_WasCollected) {

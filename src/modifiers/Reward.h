@@ -133,8 +133,9 @@ public:
     virtual int GetPurchasePrice() const;
 
     bool IsPossiblePurchaseOrFree() const;
-    // The claim button: collects what is free or affordable, else says the gold is short.
-    void OnCollected();
+    // The claim button: collects what is free or affordable, else says the gold is short and
+    // returns false.
+    bool OnCollected();
     void SetWasCollected(bool a_WasCollected);
 
 protected:

@@ -13,6 +13,7 @@
 #include "platform/Handle.h"
 #include "platform/Object.h"
 #include "presentation/HandViewer.h"
+#include "presentation/PressResult.h"
 #include "presentation/RunEndDisplay.h"
 
 class SelectableObject;
@@ -93,8 +94,9 @@ struct GameViewDisplay {
 };
 
 // The in-game screen as a logical model. Its own machine mirrors what the turn loop asks for
-// (each request taken at the machine's next frame) and what the player has opened; every button
-// is a method that does nothing in a state that does not offer it.
+// (each request taken at the machine's next frame) and what the player has opened. Every button
+// is a method that does nothing in a state that does not offer it and then says why: the window,
+// the headless tool and the bot only press these and read what the screen offers.
 class GameViewController : public platform::Object, public InGameScreenHooks {
 public:
     PLATFORM_OBJECT(GameViewController)
@@ -130,45 +132,57 @@ public:
     // Labels (GameViewControllerLabels.cpp).
     std::string GetResourceLine() const;
     std::string GetStartWaveLabel() const;
+    // "Wave 3 of 30"; an endless run has no count.
+    std::string GetWaveLabel() const;
+    // Why the held group may not go down where it is; empty when it may or nothing is held.
+    std::string GetPlacementError() const;
 
-    // Buttons (GameViewControllerButtons.cpp).
-    void PressPlace();
-    // Says why the held group may not go down where it is.
-    void PressPlacementError();
-    void PressCancel();
-    // The held group turned a quarter or moved over a cell; false when no group is held.
-    bool PressRotate();
-    bool PressMoveTo(GridPosition a_Cell);
-    void PressStartWave();
-    void PressFastForward();
-    void PressSkip();
-    void PressFirstCard();
-    void PressOptions();
-    void PressCloseOptions();
+    // Buttons (GameViewControllerButtons.cpp). Each answers what came of it: done, or the reason
+    // the player reads.
+    PressResult PressPlace();
+    // Says why the held group may not go down where it is: the refusal a place meets there.
+    PressResult PressPlacementError();
+    PressResult PressCancel();
+    // The held group turned a quarter or moved over a cell.
+    PressResult PressRotate();
+    PressResult PressMoveTo(GridPosition a_Cell);
+    PressResult PressStartWave();
+    PressResult PressFastForward();
+    PressResult PressSkip();
+    PressResult PressFirstCard();
+    PressResult PressOptions();
+    PressResult PressCloseOptions();
     // The in-game options.
-    void PressAbandon();
-    void PressRestart();
-    void PressSaveAndQuit();
-    void PressCardInventory();
-    void PressCloseCardInventory();
-    void PressEncounterPreview();
-    void PressCloseEncounterPreview();
-    void PressWavePreview();
-    void PressCloseWavePreview();
-    void PressEnemyDetails();
-    void PressCloseEnemyDetails();
-    void PressPopup(GamePopup a_Popup);
-    void PressClosePopup();
-    void PressHowToPlay();
-    void PressNextTutorialPage();
-    void PressPreviousTutorialPage();
-    void PressCloseTutorial();
+    PressResult PressAbandon();
+    PressResult PressRestart();
+    PressResult PressSaveAndQuit();
+    PressResult PressCardInventory();
+    PressResult PressCloseCardInventory();
+    PressResult PressEncounterPreview();
+    PressResult PressCloseEncounterPreview();
+    PressResult PressWavePreview();
+    PressResult PressCloseWavePreview();
+    PressResult PressEnemyDetails();
+    PressResult PressCloseEnemyDetails();
+    PressResult PressPopup(GamePopup a_Popup);
+    PressResult PressClosePopup();
+    PressResult PressHowToPlay();
+    PressResult PressNextTutorialPage();
+    PressResult PressPreviousTutorialPage();
+    PressResult PressCloseTutorial();
     // The end display: the next page of unlocks, then back to the menus or straight into a new
     // run of the same choice.
-    void PressNextUnlocks();
-    void PressContinue();
-    void PressPlayAgain();
-    void PressEscape();
+    PressResult PressNextUnlocks();
+    PressResult PressBackToMenu();
+    PressResult PressPlayAgain();
+    PressResult PressEscape();
+    // Closes what is open: a tutorial by its own button, anything else as Escape does.
+    PressResult PressClose();
+
+    // What the tutorial's buttons offer on the page shown.
+    bool IsPreviousTutorialPageOffered() const;
+    bool IsNextTutorialPageOffered() const;
+    bool IsCloseTutorialOffered() const;
 
     void ShowTutorialPopup(const std::vector<TutorialPage>& a_Pages, bool a_AllowSkip);
     void HideTutorialPopup();
@@ -226,4 +240,10 @@ private:
     void CoverIsland(bool a_Covered);
     void EndRun(bool a_HideHand);
     void RefreshEndButtons();
+    // The refusal of a press the placement offers, made while it is not offered.
+    static PressResult RefuseUnlessPlacing();
+    // Why the held group may not go down, shown as the error button shows it.
+    PressResult RefusePlacement();
+    // Why the end display's buttons do not answer yet; none once they do.
+    PressResult RefuseUnlessEnded(bool a_IsOffered, std::string_view a_NotOfferedKey) const;
 };

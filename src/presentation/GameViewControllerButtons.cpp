@@ -4,165 +4,233 @@
 #include "grid/TileGroup.h"
 #include "presentation/GameViewController.h"
 
-// The player's buttons. Each checks that the current state offers it and does nothing otherwise,
-// so a window, the headless tool and the tests may press anything at any time.
+// The player's buttons. Each checks that the current state offers it and otherwise changes
+// nothing and says why, so a window, the headless tool and the tests may press anything at any
+// time and read the same answer.
 
-void GameViewController::PressPlace() {
-    if (IsIn(GameViewState::PlaceTileGroup) && m_Display.m_PlaceButtonAvailable) {
-        GameManager::Instance().PlaceCurrentTileGroup();
-    }
+namespace {
+
+TileGroup* GetHeldTileGroup() {
+    return GameManager::Instance().m_TileGroupToBePlaced.Get();
 }
 
-void GameViewController::PressPlacementError() {
-    const TileGroup* group = GameManager::Instance().m_TileGroupToBePlaced.Get();
-    if (!m_Display.m_PlacementErrorButton || !group) {
-        return;
-    }
-    const TileGroup::PlacementResult result = group->CanTileGroupBePlaced();
-    if (!result.m_CanBePlaced) {
-        ShowFloatingMessage(TileGroup::GetErrorMessageByPlacementError(result.m_Error));
-    }
+}  // namespace
+
+PressResult GameViewController::RefuseUnlessPlacing() {
+    return PressResult::Refused(GetHeldTileGroup() ? "UI_Refusal_CloseFirst"
+                                                   : "UI_Refusal_NothingHeld");
 }
 
-void GameViewController::PressCancel() {
+PressResult GameViewController::RefusePlacement() {
+    const std::string error = GetPlacementError();
+    if (error.empty()) {
+        return PressResult::Refused("UI_Button_PlaceNotAllowed");
+    }
+    return PressResult::RefusedBecause(error);
+}
+
+PressResult GameViewController::PressPlace() {
+    TileGroup* held = GetHeldTileGroup();
+    // Where the group may not go down, the error button beside the place button says why.
+    if (held && m_Display.m_PlacementErrorButton) {
+        return PressPlacementError();
+    }
+    if (!IsIn(GameViewState::PlaceTileGroup) || !m_Display.m_PlaceButtonAvailable) {
+        return RefuseUnlessPlacing();
+    }
+    GameManager::Instance().PlaceCurrentTileGroup();
+    // The turn loop checks again, and has then shown why it kept the group.
+    return GetHeldTileGroup() == held ? RefusePlacement() : PressResult::Done();
+}
+
+PressResult GameViewController::PressPlacementError() {
+    if (!GetHeldTileGroup()) {
+        return PressResult::Refused("UI_Refusal_NothingHeld");
+    }
+    const std::string error = GetPlacementError();
+    if (!m_Display.m_PlacementErrorButton || error.empty()) {
+        return PressResult::Refused("UI_Refusal_CanBePlacedHere");
+    }
+    ShowFloatingMessage(error);
+    return PressResult::RefusedBecause(error);
+}
+
+PressResult GameViewController::PressCancel() {
     if (!m_Display.m_CancelButton) {
-        return;
+        return RefuseUnlessPlacing();
     }
     GameManager::Instance().CancelCurrentTileGroupPlacement();
     if (Reward* reward = m_CurrentlyPlacingReward.Get()) {
         reward->UnCollect();
     }
     m_CurrentlyPlacingReward.Reset();
+    return PressResult::Done();
 }
 
-bool GameViewController::PressRotate() {
-    TileGroup* held = GameManager::Instance().m_TileGroupToBePlaced.Get();
+PressResult GameViewController::PressRotate() {
+    TileGroup* held = GetHeldTileGroup();
     if (!held) {
-        return false;
+        return PressResult::Refused("UI_Refusal_NothingHeld");
     }
     RunServices::Get().m_Grid->RotateTileGroup(*held);
-    return true;
+    return PressResult::Done();
 }
 
-bool GameViewController::PressMoveTo(GridPosition a_Cell) {
-    TileGroup* held = GameManager::Instance().m_TileGroupToBePlaced.Get();
+PressResult GameViewController::PressMoveTo(GridPosition a_Cell) {
+    TileGroup* held = GetHeldTileGroup();
     if (!held) {
-        return false;
+        return PressResult::Refused("UI_Refusal_NothingHeld");
     }
+    const bool isThere = held->m_Origin == a_Cell;
+    // Moved onto its own cell too, as a drag over it would: the island looks again either way.
     RunServices::Get().m_Grid->MoveTileGroup(*held, a_Cell);
-    return true;
+    return isThere ? PressResult::Refused("UI_Refusal_AlreadyThere") : PressResult::Done();
 }
 
-void GameViewController::PressStartWave() {
-    if (m_Display.m_StartWaveButton) {
-        GameManager::Instance().m_RequestStartWave = true;
+PressResult GameViewController::PressStartWave() {
+    if (!m_Display.m_StartWaveButton) {
+        return PressResult::Refused("UI_Refusal_WaveFromBuildPhase");
     }
+    GameManager::Instance().m_RequestStartWave = true;
+    return PressResult::Done();
 }
 
-void GameViewController::PressFastForward() {
+PressResult GameViewController::PressFastForward() {
     if (!m_Display.m_FastForwardButton) {
-        return;
+        return PressResult::Refused("UI_Refusal_FastForwardInWave");
     }
     GameManager& game = GameManager::Instance();
     game.SetFastForwardEnabled(!game.m_FastForward);
     RefreshFastForwardButton();
+    return PressResult::Done();
 }
 
-void GameViewController::PressSkip() {
-    if (IsIn(GameViewState::BuildPhase) && m_HandViewer.m_IsRerollButtonAvailable) {
-        m_HandViewer.OnRerollButtonPressed();
+PressResult GameViewController::PressSkip() {
+    if (!IsIn(GameViewState::BuildPhase)) {
+        return PressResult::Refused("UI_Refusal_SkipInBuildPhase");
     }
+    return m_HandViewer.OnRerollButtonPressed();
 }
 
-void GameViewController::PressFirstCard() {
-    if (IsIn(GameViewState::BuildPhase)) {
-        m_HandViewer.OnFirstCardPressed();
+PressResult GameViewController::PressFirstCard() {
+    if (!IsIn(GameViewState::BuildPhase)) {
+        return PressResult::Refused("UI_Refusal_TakeInBuildPhase");
     }
+    return m_HandViewer.TakeFirstCard();
 }
 
-void GameViewController::PressOptions() {
-    if (IsIn(GameViewState::BuildPhase) && m_Display.m_OptionsButtonAvailable) {
-        Request(GameViewState::ShowOptions);
+PressResult GameViewController::PressOptions() {
+    if (!IsIn(GameViewState::BuildPhase) || !m_Display.m_OptionsButtonAvailable) {
+        return PressResult::Refused("UI_Refusal_OptionsInBuildPhase");
     }
+    Request(GameViewState::ShowOptions);
+    return PressResult::Done();
 }
 
-void GameViewController::PressCloseOptions() {
-    if (IsIn(GameViewState::ShowOptions)) {
-        Request(GameViewState::BuildPhase);
+PressResult GameViewController::PressCloseOptions() {
+    if (!IsIn(GameViewState::ShowOptions)) {
+        return PressResult::Refused("UI_Refusal_NotOpen");
     }
+    Request(GameViewState::BuildPhase);
+    return PressResult::Done();
 }
 
-void GameViewController::PressAbandon() {
-    if (IsIn(GameViewState::ShowOptions)) {
-        GameFlowManager::Instance().AbandonRun();
+PressResult GameViewController::PressAbandon() {
+    if (!IsIn(GameViewState::ShowOptions)) {
+        return PressResult::Refused("UI_Refusal_InTheOptions");
     }
+    GameFlowManager::Instance().AbandonRun();
+    return PressResult::Done();
 }
 
-void GameViewController::PressRestart() {
-    if (IsIn(GameViewState::ShowOptions)) {
-        GameFlowManager::Instance().RestartRun();
+PressResult GameViewController::PressRestart() {
+    if (!IsIn(GameViewState::ShowOptions)) {
+        return PressResult::Refused("UI_Refusal_InTheOptions");
     }
+    GameFlowManager::Instance().RestartRun();
+    return PressResult::Done();
 }
 
-void GameViewController::PressSaveAndQuit() {
-    if (IsIn(GameViewState::ShowOptions) && m_Display.m_SaveAndQuitButton) {
-        GameFlowManager::Instance().SaveAndQuit();
+PressResult GameViewController::PressSaveAndQuit() {
+    if (!IsIn(GameViewState::ShowOptions)) {
+        return PressResult::Refused("UI_Refusal_InTheOptions");
     }
-}
-
-void GameViewController::PressCardInventory() {
-    if (IsIn(GameViewState::BuildPhase) || IsIn(GameViewState::ShowOptions)) {
-        m_Display.m_CardInventory = true;
-        Request(GameViewState::ShowCardInventory);
+    if (!m_Display.m_SaveAndQuitButton) {
+        return PressResult::Refused("UI_Refusal_CannotSave");
     }
+    GameFlowManager::Instance().SaveAndQuit();
+    return PressResult::Done();
 }
 
-void GameViewController::PressCloseCardInventory() {
-    if (IsIn(GameViewState::ShowCardInventory)) {
-        m_Display.m_CardInventory = false;
-        Request(GameViewState::BuildPhase);
+PressResult GameViewController::PressCardInventory() {
+    if (!IsIn(GameViewState::BuildPhase) && !IsIn(GameViewState::ShowOptions)) {
+        return PressResult::Refused("UI_Refusal_NotOffered");
     }
+    m_Display.m_CardInventory = true;
+    Request(GameViewState::ShowCardInventory);
+    return PressResult::Done();
 }
 
-void GameViewController::PressEncounterPreview() {
-    if (IsIn(GameViewState::BuildPhase)) {
-        Request(GameViewState::ShowEncounterPreviewPopup);
+PressResult GameViewController::PressCloseCardInventory() {
+    if (!IsIn(GameViewState::ShowCardInventory)) {
+        return PressResult::Refused("UI_Refusal_NotOpen");
     }
+    m_Display.m_CardInventory = false;
+    Request(GameViewState::BuildPhase);
+    return PressResult::Done();
 }
 
-void GameViewController::PressCloseEncounterPreview() {
-    if (IsIn(GameViewState::ShowEncounterPreviewPopup)) {
-        Request(GameViewState::BuildPhase);
+PressResult GameViewController::PressEncounterPreview() {
+    if (!IsIn(GameViewState::BuildPhase)) {
+        return PressResult::Refused("UI_Refusal_NotOffered");
     }
+    Request(GameViewState::ShowEncounterPreviewPopup);
+    return PressResult::Done();
 }
 
-void GameViewController::PressWavePreview() {
-    if (IsIn(GameViewState::BuildPhase)) {
-        Request(GameViewState::ShowWavePreviewPopup);
+PressResult GameViewController::PressCloseEncounterPreview() {
+    if (!IsIn(GameViewState::ShowEncounterPreviewPopup)) {
+        return PressResult::Refused("UI_Refusal_NotOpen");
     }
+    Request(GameViewState::BuildPhase);
+    return PressResult::Done();
 }
 
-void GameViewController::PressCloseWavePreview() {
-    if (IsIn(GameViewState::ShowWavePreviewPopup)) {
-        Request(GameViewState::BuildPhase);
+PressResult GameViewController::PressWavePreview() {
+    if (!IsIn(GameViewState::BuildPhase)) {
+        return PressResult::Refused("UI_Refusal_NotOffered");
     }
+    Request(GameViewState::ShowWavePreviewPopup);
+    return PressResult::Done();
 }
 
-void GameViewController::PressEnemyDetails() {
-    if (IsIn(GameViewState::BuildPhase) || IsIn(GameViewState::ShowWavePreviewPopup)) {
-        m_Display.m_EnemyDetailsPopup = true;
-        Request(GameViewState::ShowEnemyDetailsPopup);
+PressResult GameViewController::PressCloseWavePreview() {
+    if (!IsIn(GameViewState::ShowWavePreviewPopup)) {
+        return PressResult::Refused("UI_Refusal_NotOpen");
     }
+    Request(GameViewState::BuildPhase);
+    return PressResult::Done();
 }
 
-void GameViewController::PressCloseEnemyDetails() {
-    if (IsIn(GameViewState::ShowEnemyDetailsPopup)) {
-        m_Display.m_EnemyDetailsPopup = false;
-        Request(GameViewState::BuildPhase);
+PressResult GameViewController::PressEnemyDetails() {
+    if (!IsIn(GameViewState::BuildPhase) && !IsIn(GameViewState::ShowWavePreviewPopup)) {
+        return PressResult::Refused("UI_Refusal_NotOffered");
     }
+    m_Display.m_EnemyDetailsPopup = true;
+    Request(GameViewState::ShowEnemyDetailsPopup);
+    return PressResult::Done();
 }
 
-void GameViewController::PressPopup(GamePopup a_Popup) {
+PressResult GameViewController::PressCloseEnemyDetails() {
+    if (!IsIn(GameViewState::ShowEnemyDetailsPopup)) {
+        return PressResult::Refused("UI_Refusal_NotOpen");
+    }
+    m_Display.m_EnemyDetailsPopup = false;
+    Request(GameViewState::BuildPhase);
+    return PressResult::Done();
+}
+
+PressResult GameViewController::PressPopup(GamePopup a_Popup) {
     const bool isBuildPhase = IsIn(GameViewState::BuildPhase);
     bool isOffered = false;
     switch (a_Popup) {
@@ -179,44 +247,67 @@ void GameViewController::PressPopup(GamePopup a_Popup) {
             isOffered = isBuildPhase || IsIn(GameViewState::PlaceTileGroup);
             break;
     }
-    if (isOffered) {
-        m_Display.m_Popup = a_Popup;
-        Request(GameViewState::ShowPopup);
+    if (!isOffered) {
+        return PressResult::Refused("UI_Refusal_NotOffered");
     }
+    m_Display.m_Popup = a_Popup;
+    Request(GameViewState::ShowPopup);
+    return PressResult::Done();
 }
 
-void GameViewController::PressClosePopup() {
+PressResult GameViewController::PressClosePopup() {
     if (!IsIn(GameViewState::ShowPopup)) {
-        return;
+        return PressResult::Refused("UI_Refusal_NotOpen");
     }
     m_Display.m_Popup = GamePopup::None;
-    Request(GameManager::Instance().m_TileGroupToBePlaced ? GameViewState::PlaceTileGroup
-                                                          : GameViewState::BuildPhase);
+    Request(GetHeldTileGroup() ? GameViewState::PlaceTileGroup : GameViewState::BuildPhase);
+    return PressResult::Done();
 }
 
-void GameViewController::PressHowToPlay() {
+PressResult GameViewController::PressHowToPlay() {
     ShowTutorialPopup(
         {TutorialPage::Objective, TutorialPage::Build, TutorialPage::Cards, TutorialPage::Waves,
          TutorialPage::Income, TutorialPage::Bridges, TutorialPage::Bombs,
          TutorialPage::CardAdvancement, TutorialPage::MoveRotate, TutorialPage::Tips},
         true);
+    return PressResult::Done();
 }
 
-void GameViewController::PressNextTutorialPage() {
-    if (IsIn(GameViewState::ShowTutorial) && m_TutorialPageIndex + 1 < m_TutorialPages.size()) {
-        ++m_TutorialPageIndex;
+bool GameViewController::IsPreviousTutorialPageOffered() const {
+    return IsIn(GameViewState::ShowTutorial) && m_TutorialPageIndex > 0;
+}
+
+bool GameViewController::IsNextTutorialPageOffered() const {
+    return IsIn(GameViewState::ShowTutorial) && m_TutorialPageIndex + 1 < m_TutorialPages.size();
+}
+
+bool GameViewController::IsCloseTutorialOffered() const {
+    return IsIn(GameViewState::ShowTutorial) &&
+           (m_IsTutorialSkipAllowed || m_TutorialPageIndex + 1 >= m_TutorialPages.size());
+}
+
+PressResult GameViewController::PressNextTutorialPage() {
+    if (!IsNextTutorialPageOffered()) {
+        return PressResult::Refused(IsIn(GameViewState::ShowTutorial) ? "UI_Refusal_LastPage"
+                                                                      : "UI_Refusal_NotOpen");
     }
+    ++m_TutorialPageIndex;
+    return PressResult::Done();
 }
 
-void GameViewController::PressPreviousTutorialPage() {
-    if (IsIn(GameViewState::ShowTutorial) && m_TutorialPageIndex > 0) {
-        --m_TutorialPageIndex;
+PressResult GameViewController::PressPreviousTutorialPage() {
+    if (!IsPreviousTutorialPageOffered()) {
+        return PressResult::Refused(IsIn(GameViewState::ShowTutorial) ? "UI_Refusal_FirstPage"
+                                                                      : "UI_Refusal_NotOpen");
     }
+    --m_TutorialPageIndex;
+    return PressResult::Done();
 }
 
-void GameViewController::PressCloseTutorial() {
-    if (!IsIn(GameViewState::ShowTutorial)) {
-        return;
+PressResult GameViewController::PressCloseTutorial() {
+    if (!IsCloseTutorialOffered()) {
+        return PressResult::Refused(IsIn(GameViewState::ShowTutorial) ? "UI_Refusal_ReadToTheEnd"
+                                                                      : "UI_Refusal_NotOpen");
     }
     if (m_IsTurnLoopTutorial) {
         // The build phase looks again, and may open the next of the training's tutorials.
@@ -224,6 +315,7 @@ void GameViewController::PressCloseTutorial() {
     } else {
         HideTutorialPopup();
     }
+    return PressResult::Done();
 }
 
 void GameViewController::RefreshEndButtons() {
@@ -232,29 +324,44 @@ void GameViewController::RefreshEndButtons() {
     m_Display.m_ContinueButton = isEnded && m_RunEnd.IsPagingDone();
 }
 
-void GameViewController::PressNextUnlocks() {
-    if (m_Display.m_NextUnlocksButton) {
+PressResult GameViewController::RefuseUnlessEnded(bool a_IsOffered,
+                                                  std::string_view a_NotOfferedKey) const {
+    if (!m_Display.m_EndDisplay) {
+        return PressResult::Refused("UI_Refusal_RunNotOver");
+    }
+    return a_IsOffered ? PressResult::Done() : PressResult::Refused(a_NotOfferedKey);
+}
+
+PressResult GameViewController::PressNextUnlocks() {
+    PressResult result =
+        RefuseUnlessEnded(m_Display.m_NextUnlocksButton, "UI_Refusal_AllUnlocksShown");
+    if (result.m_IsDone) {
         m_RunEnd.NextPage();
         RefreshEndButtons();
     }
+    return result;
 }
 
-void GameViewController::PressContinue() {
-    if (m_Display.m_ContinueButton) {
+PressResult GameViewController::PressBackToMenu() {
+    PressResult result = RefuseUnlessEnded(m_Display.m_ContinueButton, "UI_Refusal_UnlocksFirst");
+    if (result.m_IsDone) {
         m_Display.m_ContinueButton = false;
         m_Display.m_GameInputBlocked = false;
         GameFlowManager::Instance().ContinueAfterRunEnd();
     }
+    return result;
 }
 
-void GameViewController::PressPlayAgain() {
-    if (m_Display.m_ContinueButton) {
+PressResult GameViewController::PressPlayAgain() {
+    PressResult result = RefuseUnlessEnded(m_Display.m_ContinueButton, "UI_Refusal_UnlocksFirst");
+    if (result.m_IsDone) {
         m_Display.m_ContinueButton = false;
         GameFlowManager::Instance().PlayAgain();
     }
+    return result;
 }
 
-void GameViewController::PressEscape() {
+PressResult GameViewController::PressEscape() {
     switch (GetState()) {
         case GameViewState::BuildPhase:
             return PressOptions();
@@ -267,18 +374,28 @@ void GameViewController::PressEscape() {
         case GameViewState::ShowEncounterPreviewPopup:
             return PressCloseEncounterPreview();
         case GameViewState::ShowInformationPopup:
-            return HideTileInformationPopup();
+            HideTileInformationPopup();
+            return PressResult::Done();
         case GameViewState::ShowCardInventory:
             return PressCloseCardInventory();
         case GameViewState::ShowPopup:
             // The training missions are closed by their own button only.
-            if (m_Display.m_Popup != GamePopup::TrainingMissions) {
-                PressClosePopup();
+            if (m_Display.m_Popup == GamePopup::TrainingMissions) {
+                return PressResult::Refused("UI_Refusal_OwnButton");
             }
-            return;
+            return PressClosePopup();
+        case GameViewState::ShowTutorial:
+            return PressResult::Refused("UI_Refusal_OwnButton");
         default:
-            return;
+            return PressResult::Refused("UI_Refusal_NothingToClose");
     }
+}
+
+PressResult GameViewController::PressClose() {
+    if (IsIn(GameViewState::ShowTutorial)) {
+        return PressCloseTutorial();
+    }
+    return PressEscape();
 }
 
 void GameViewController::ShowTutorialPopup(const std::vector<TutorialPage>& a_Pages,

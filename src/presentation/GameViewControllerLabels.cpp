@@ -1,9 +1,12 @@
 #include <string>
 
 #include "core/ResourceManager.h"
+#include "core/RunServices.h"
 #include "core/flow/GameFlowManager.h"
+#include "core/flow/GameManager.h"
 #include "platform/Localisation.h"
 #include "presentation/GameViewController.h"
+#include "presentation/UiStrings.h"
 
 // The texts the screen shows; the sprite and size tags are part of them.
 
@@ -37,6 +40,25 @@ std::string GameViewController::GetStartWaveLabel() const {
         return UiText("UI_Button_StartFinalWave");
     }
     return label + "/" + std::to_string(numWaves);
+}
+
+std::string GameViewController::GetWaveLabel() const {
+    const GameFlowManager& flow = GameFlowManager::Instance();
+    const std::string wave =
+        std::to_string(ResourceManager::Instance().GetResource(Resource::Wave) + 1);
+    if (flow.m_GameMode == DescriptionGameMode::Type::Endless) {
+        return UiText("UI_Label_Wave") + " " + wave;
+    }
+    return UiText("UI_Label_Wave") + " " +
+           UiStrings::Format("UI_Label_WaveOutOf", wave,
+                             std::to_string(flow.GetNumWavesByCurrentGameMode()));
+}
+
+std::string GameViewController::GetPlacementError() const {
+    const TileGroup* held =
+        GameManager::HasInstance() ? GameManager::Instance().m_TileGroupToBePlaced.Get() : nullptr;
+    // The island's own check words it, as it does when a placement is refused.
+    return held ? RunServices::Get().m_Grid->CheckPlacement(*held).m_ErrorMessage : std::string();
 }
 
 void GameViewController::UpdatePlacementButton(bool a_CanBePlaced, int a_NumBridges, int a_NumBombs,

@@ -120,40 +120,68 @@ void HandViewer::UpdateRerollCost() {
     m_RerollButtonLabel = label;
 }
 
-void HandViewer::OnRerollButtonPressed() {
+std::string_view HandViewer::GetSkipRefusal() const {
     if (!m_IsRerollButtonAvailable) {
-        return;
+        return "UI_Refusal_HandBeingDealt";
+    }
+    const ResourceManager& resources = ResourceManager::Instance();
+    const bool isFree = resources.GetResource(Resource::FreeNextTiles) > 0 || IsFreeWaterSkip();
+    if (!isFree && resources.GetResource(Resource::Coins) < GetSkipCost()) {
+        return Reward::kNotEnoughGoldKey;
+    }
+    return {};
+}
+
+PressResult HandViewer::OnRerollButtonPressed() {
+    const std::string_view refusal = GetSkipRefusal();
+    if (refusal == Reward::kNotEnoughGoldKey) {
+        RunServices::Get().GetScreen().ShowFloatingMessage(
+            platform::Localisation::Get().GetString("UI", refusal));
+    }
+    if (!refusal.empty()) {
+        return PressResult::Refused(refusal);
     }
     ResourceManager& resources = ResourceManager::Instance();
     if (resources.GetResource(Resource::FreeNextTiles) > 0) {
         resources.AddResource(Resource::FreeNextTiles, -1, true, false);
-    } else if (!IsFreeWaterSkip()) {
-        const int cost = GetSkipCost();
-        if (resources.GetResource(Resource::Coins) < cost) {
-            RunServices::Get().GetScreen().ShowFloatingMessage(
-                platform::Localisation::Get().GetString("UI", Reward::kNotEnoughGoldKey));
-            return;
-        }
-        if (cost > 0) {
-            resources.AddResource(Resource::Coins, -cost, true, false);
-        }
+    } else if (const int cost = IsFreeWaterSkip() ? 0 : GetSkipCost(); cost > 0) {
+        resources.AddResource(Resource::Coins, -cost, true, false);
     }
     AdvanceRewards();
     GameManager::Instance().m_TilesSkippedThisTurn += 1;
     RunServices::Get().m_Modifiers->OnAchievementsTileSkipped();
+    return PressResult::Done();
 }
 
-bool HandViewer::CanTakeFirstCard() const {
+std::string_view HandViewer::GetTakeRefusal() const {
     const Reward* first = GetFirstCard();
-    return first && IsCardAvailable(*first) && !first->m_WasCollected;
-}
-
-std::string HandViewer::GetCardTitle(const Reward& a_Card) {
-    return a_Card.m_TileGroupTemplate ? a_Card.m_TileGroupTemplate->GetName() : a_Card.GetName();
-}
-
-void HandViewer::OnFirstCardPressed() {
-    if (CanTakeFirstCard()) {
-        GetFirstCard()->OnCollected();
+    if (!first) {
+        return "UI_Refusal_HandEmpty";
     }
+    if (first->m_WasCollected) {
+        return "UI_Refusal_CardTaken";
+    }
+    return IsCardAvailable(*first) ? std::string_view() : "UI_Refusal_CardNotAvailable";
+}
+
+std::vector<HandCardView> HandViewer::GetCardViews() const {
+    const bool isTakeable = CanTakeFirstCard();
+    std::vector<HandCardView> views;
+    for (const Reward* card : GetHandCards()) {
+        const std::string title =
+            card->m_TileGroupTemplate ? card->m_TileGroupTemplate->GetName() : card->GetName();
+        views.push_back({title, views.empty() && isTakeable, card->m_WasCollected});
+    }
+    return views;
+}
+
+PressResult HandViewer::TakeFirstCard() {
+    if (const std::string_view refusal = GetTakeRefusal(); !refusal.empty()) {
+        return PressResult::Refused(refusal);
+    }
+    // A card dearer than the coins says so on screen and stays.
+    if (!GetFirstCard()->OnCollected()) {
+        return PressResult::Refused(Reward::kNotEnoughGoldKey);
+    }
+    return PressResult::Done();
 }

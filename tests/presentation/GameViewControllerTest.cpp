@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "core/RunFixture.h"
+#include "grid/GridRunHooks.h"
 #include "modifiers/RewardFixture.h"
 #include "platform/Localisation.h"
 #include "platform/Scene.h"
 #include "presentation/GameViewController.h"
+#include "presentation/PressResultPrinter.h"
 
 inline void PrintTo(GameViewState a_State, std::ostream* a_Out) {
     *a_Out << GetGameViewStateName(a_State);
@@ -121,52 +123,81 @@ TEST_F(GameViewControllerTest, BothEndsOfARunShowTheEndDisplay) {
     EXPECT_FALSE(Screen().m_Display.m_StartWaveButton);
 }
 
-// A button pressed in a state: where the screen is a frame later.
+// A button pressed in a state: what it answers, and where the screen is a frame later.
 struct ButtonCase {
     const char* m_Name;
     View m_From;
-    std::function<void(GameViewController&)> m_Press;
+    std::function<PressResult(GameViewController&)> m_Press;
     View m_To;
+    // The "UI" key of the reason it refuses with; empty: done.
+    std::string m_Refusal;
 };
 
-TEST_F(GameViewControllerTest, ButtonsActOnlyWhereTheyAreOffered) {
-    const auto options = [](GameViewController& a_View) { a_View.PressOptions(); };
-    const auto inventory = [](GameViewController& a_View) { a_View.PressCardInventory(); };
-    const auto encounter = [](GameViewController& a_View) { a_View.PressEncounterPreview(); };
-    const auto wave = [](GameViewController& a_View) { a_View.PressWavePreview(); };
-    const auto popup = [](GamePopup a_Popup) {
-        return [a_Popup](GameViewController& a_View) { a_View.PressPopup(a_Popup); };
+TEST_F(GameViewControllerTest, ButtonsActOnlyWhereTheyAreOfferedAndSayWhyElsewhere) {
+    using Press = PressResult (GameViewController::*)();
+    const auto press = [](Press a_Press) {
+        return [a_Press](GameViewController& a_View) { return (a_View.*a_Press)(); };
     };
-    const auto howToPlay = [](GameViewController& a_View) { a_View.PressHowToPlay(); };
-    const auto closeOptions = [](GameViewController& a_View) { a_View.PressCloseOptions(); };
+    const auto popup = [](GamePopup a_Popup) {
+        return [a_Popup](GameViewController& a_View) { return a_View.PressPopup(a_Popup); };
+    };
+    const auto options = press(&GameViewController::PressOptions);
+    const auto inventory = press(&GameViewController::PressCardInventory);
+    const auto encounter = press(&GameViewController::PressEncounterPreview);
+    const auto wave = press(&GameViewController::PressWavePreview);
+    const auto howToPlay = press(&GameViewController::PressHowToPlay);
+    const std::string notOffered = "UI_Refusal_NotOffered";
+    const std::string optionsInBuild = "UI_Refusal_OptionsInBuildPhase";
     const std::vector<ButtonCase> cases{
-        {"OptionsInBuild", View::BuildPhase, options, View::ShowOptions},
-        {"OptionsInWave", View::PlayWave, options, View::PlayWave},
-        {"OptionsInPlacement", View::PlaceTileGroup, options, View::PlaceTileGroup},
-        {"OptionsAtGameOver", View::GameOver, options, View::GameOver},
-        {"CloseOptionsOutsideOptions", View::ShowPopup, closeOptions, View::ShowPopup},
-        {"InventoryFromOptions", View::ShowOptions, inventory, View::ShowCardInventory},
-        {"InventoryInPlacement", View::PlaceTileGroup, inventory, View::PlaceTileGroup},
-        {"EncounterPreviewInBuild", View::BuildPhase, encounter, View::ShowEncounterPreviewPopup},
-        {"EncounterPreviewInWave", View::PlayWave, encounter, View::PlayWave},
-        {"WavePreviewInBuild", View::BuildPhase, wave, View::ShowWavePreviewPopup},
-        {"WavePreviewInEncounter", View::Encounter, wave, View::Encounter},
+        // Before any case ends the run: the end display stays for good.
+        {"NextUnlocksDuringTheRun", View::BuildPhase, press(&GameViewController::PressNextUnlocks),
+         View::BuildPhase, "UI_Refusal_RunNotOver"},
+        {"OptionsInBuild", View::BuildPhase, options, View::ShowOptions, ""},
+        {"OptionsInWave", View::PlayWave, options, View::PlayWave, optionsInBuild},
+        {"OptionsInPlacement", View::PlaceTileGroup, options, View::PlaceTileGroup, optionsInBuild},
+        {"OptionsAtGameOver", View::GameOver, options, View::GameOver, optionsInBuild},
+        {"CloseOptionsOutsideOptions", View::ShowPopup,
+         press(&GameViewController::PressCloseOptions), View::ShowPopup, "UI_Refusal_NotOpen"},
+        {"InventoryFromOptions", View::ShowOptions, inventory, View::ShowCardInventory, ""},
+        {"InventoryInPlacement", View::PlaceTileGroup, inventory, View::PlaceTileGroup, notOffered},
+        {"EncounterPreviewInBuild", View::BuildPhase, encounter, View::ShowEncounterPreviewPopup,
+         ""},
+        {"EncounterPreviewInWave", View::PlayWave, encounter, View::PlayWave, notOffered},
+        {"WavePreviewInBuild", View::BuildPhase, wave, View::ShowWavePreviewPopup, ""},
+        {"WavePreviewInEncounter", View::Encounter, wave, View::Encounter, notOffered},
         {"ResourcesInPlacement", View::PlaceTileGroup, popup(GamePopup::ResourceInformation),
-         View::ShowPopup},
+         View::ShowPopup, ""},
         {"GameInformationInPlacement", View::PlaceTileGroup, popup(GamePopup::GameInformation),
-         View::PlaceTileGroup},
-        {"BlueprintsInBuild", View::BuildPhase, popup(GamePopup::Blueprints), View::ShowPopup},
+         View::PlaceTileGroup, notOffered},
+        {"BlueprintsInBuild", View::BuildPhase, popup(GamePopup::Blueprints), View::ShowPopup, ""},
         // The training missions are the Students' own.
         {"TrainingMissionsForOthers", View::BuildPhase, popup(GamePopup::TrainingMissions),
-         View::BuildPhase},
-        {"HowToPlayInWave", View::PlayWave, howToPlay, View::ShowTutorial},
-        {"HowToPlayInEncounter", View::Encounter, howToPlay, View::ShowTutorial},
+         View::BuildPhase, notOffered},
+        {"HowToPlayInWave", View::PlayWave, howToPlay, View::ShowTutorial, ""},
+        {"HowToPlayInEncounter", View::Encounter, howToPlay, View::ShowTutorial, ""},
+        // What the headless tool answers a player's action with.
+        {"StartWaveInPlacement", View::PlaceTileGroup, press(&GameViewController::PressStartWave),
+         View::PlaceTileGroup, "UI_Refusal_WaveFromBuildPhase"},
+        {"TakeInWave", View::PlayWave, press(&GameViewController::PressFirstCard), View::PlayWave,
+         "UI_Refusal_TakeInBuildPhase"},
+        {"SkipInWave", View::PlayWave, press(&GameViewController::PressSkip), View::PlayWave,
+         "UI_Refusal_SkipInBuildPhase"},
+        {"FastForwardInBuild", View::BuildPhase, press(&GameViewController::PressFastForward),
+         View::BuildPhase, "UI_Refusal_FastForwardInWave"},
+        {"CancelWithNothingHeld", View::BuildPhase, press(&GameViewController::PressCancel),
+         View::BuildPhase, "UI_Refusal_NothingHeld"},
+        {"AbandonOutsideTheOptions", View::BuildPhase, press(&GameViewController::PressAbandon),
+         View::BuildPhase, "UI_Refusal_InTheOptions"},
+        {"CloseTutorialWhenNoneIsOpen", View::BuildPhase,
+         press(&GameViewController::PressCloseTutorial), View::BuildPhase, "UI_Refusal_NotOpen"},
     };
     EnterBuildPhase();
     for (const ButtonCase& c : cases) {
         SCOPED_TRACE(c.m_Name);
         Enter(c.m_From);
-        c.m_Press(Screen());
+        const PressResult result = c.m_Press(Screen());
+        EXPECT_EQ(result,
+                  c.m_Refusal.empty() ? PressResult::Done() : PressResult::Refused(c.m_Refusal));
         Screen().m_Fsm.Update();
         EXPECT_EQ(Screen().GetState(), c.m_To);
     }
@@ -203,32 +234,40 @@ struct EscapeCase {
     View m_From;
     GamePopup m_Popup;
     View m_To;
+    // The "UI" key of the reason it refuses with; empty: done.
+    std::string m_Refusal;
 };
 
 TEST_F(GameViewControllerTest, EscapeClosesWhatIsOpenOrOpensTheOptions) {
     const std::vector<EscapeCase> cases{
-        {"BuildOpensOptions", View::BuildPhase, GamePopup::None, View::ShowOptions},
-        {"OptionsClose", View::ShowOptions, GamePopup::None, View::BuildPhase},
-        {"WavePreviewCloses", View::ShowWavePreviewPopup, GamePopup::None, View::BuildPhase},
+        {"BuildOpensOptions", View::BuildPhase, GamePopup::None, View::ShowOptions, ""},
+        {"OptionsClose", View::ShowOptions, GamePopup::None, View::BuildPhase, ""},
+        {"WavePreviewCloses", View::ShowWavePreviewPopup, GamePopup::None, View::BuildPhase, ""},
         {"EncounterPreviewCloses", View::ShowEncounterPreviewPopup, GamePopup::None,
-         View::BuildPhase},
-        {"InformationCloses", View::ShowInformationPopup, GamePopup::None, View::BuildPhase},
-        {"InventoryCloses", View::ShowCardInventory, GamePopup::None, View::BuildPhase},
-        {"BlueprintsClose", View::ShowPopup, GamePopup::Blueprints, View::BuildPhase},
-        {"TrainingMissionsStay", View::ShowPopup, GamePopup::TrainingMissions, View::ShowPopup},
-        {"TutorialStays", View::ShowTutorial, GamePopup::None, View::ShowTutorial},
+         View::BuildPhase, ""},
+        {"InformationCloses", View::ShowInformationPopup, GamePopup::None, View::BuildPhase, ""},
+        {"InventoryCloses", View::ShowCardInventory, GamePopup::None, View::BuildPhase, ""},
+        {"BlueprintsClose", View::ShowPopup, GamePopup::Blueprints, View::BuildPhase, ""},
+        {"TrainingMissionsStay", View::ShowPopup, GamePopup::TrainingMissions, View::ShowPopup,
+         "UI_Refusal_OwnButton"},
+        {"TutorialStays", View::ShowTutorial, GamePopup::None, View::ShowTutorial,
+         "UI_Refusal_OwnButton"},
         {"EnemyDetailsStay", View::ShowEnemyDetailsPopup, GamePopup::None,
-         View::ShowEnemyDetailsPopup},
-        {"WaveGoesOn", View::PlayWave, GamePopup::None, View::PlayWave},
-        {"EncounterStays", View::Encounter, GamePopup::None, View::Encounter},
-        {"GameOverStays", View::GameOver, GamePopup::None, View::GameOver},
+         View::ShowEnemyDetailsPopup, "UI_Refusal_NothingToClose"},
+        {"WaveGoesOn", View::PlayWave, GamePopup::None, View::PlayWave,
+         "UI_Refusal_NothingToClose"},
+        {"EncounterStays", View::Encounter, GamePopup::None, View::Encounter,
+         "UI_Refusal_NothingToClose"},
+        {"GameOverStays", View::GameOver, GamePopup::None, View::GameOver,
+         "UI_Refusal_NothingToClose"},
     };
     EnterBuildPhase();
     for (const EscapeCase& c : cases) {
         SCOPED_TRACE(c.m_Name);
         Enter(c.m_From);
         Screen().m_Display.m_Popup = c.m_Popup;
-        Screen().PressEscape();
+        EXPECT_EQ(Screen().PressEscape(),
+                  c.m_Refusal.empty() ? PressResult::Done() : PressResult::Refused(c.m_Refusal));
         Screen().m_Fsm.Update();
         EXPECT_EQ(Screen().GetState(), c.m_To);
     }
@@ -343,13 +382,17 @@ TEST_F(GameViewControllerTest, TheTrainingsTutorialIsPagedAndClosedThroughTheTur
 // and the island is not asked.
 TEST_F(GameViewControllerTest, RotateAndMoveActOnTheHeldGroupOnly) {
     EnterBuildPhase();
-    EXPECT_FALSE(Screen().PressRotate());
-    EXPECT_FALSE(Screen().PressMoveTo({2, 3}));
+    const PressResult nothingHeld = PressResult::Refused("UI_Refusal_NothingHeld");
+    EXPECT_EQ(Screen().PressRotate(), nothingHeld);
+    EXPECT_EQ(Screen().PressMoveTo({2, 3}), nothingHeld);
     EXPECT_EQ(m_Log.Count("Grid.RotateTileGroup"), 0);
     TileGroup& group = platform::Scene::Get().Create<TileGroup>("Group");
     Game().EnableTileGroupToBePlaced(&group);
-    EXPECT_TRUE(Screen().PressRotate());
-    EXPECT_TRUE(Screen().PressMoveTo({2, 3}));
+    EXPECT_EQ(Screen().PressRotate(), PressResult::Done());
+    // The recording grid leaves the group where it was.
+    EXPECT_EQ(Screen().PressMoveTo({2, 3}), PressResult::Done());
+    EXPECT_EQ(Screen().PressMoveTo(group.m_Origin),
+              PressResult::Refused("UI_Refusal_AlreadyThere"));
     EXPECT_EQ(m_Log.Count("Grid.RotateTileGroup"), 1);
     EXPECT_EQ(m_Log.Count("Grid.MoveTileGroup(2,3)"), 1);
 }
@@ -510,30 +553,39 @@ TEST_F(GameViewPlacementTest, OnlyTheFirstCardIsTakenAndOnlyInTheBuildPhase) {
     EXPECT_FALSE(m_View->m_HandViewer.IsCardAvailable(*cards[1]));
     m_View->Request(GameViewState::PlayWave);
     m_View->m_Fsm.Update();
-    m_View->PressFirstCard();
+    EXPECT_EQ(m_View->PressFirstCard(), PressResult::Refused("UI_Refusal_TakeInBuildPhase"));
     EXPECT_FALSE(cards[0]->m_WasCollected);
     m_View->Request(GameViewState::BuildPhase);
     m_View->m_Fsm.Update();
     m_View->DisableFirstHandCard();
-    m_View->PressFirstCard();
+    EXPECT_EQ(m_View->PressFirstCard(), PressResult::Refused("UI_Refusal_CardNotAvailable"));
     EXPECT_FALSE(cards[0]->m_WasCollected);
 }
 
-TEST_F(GameViewPlacementTest, ThePlacementErrorButtonSaysWhyAndChangesNothing) {
+// Why the held group may not go down is worded once, by the island's own check: the error
+// button, a refused place and the line the window shows beside the button all read that text.
+TEST_F(GameViewPlacementTest, ThePlacementErrorIsTheIslandsOwnAndChangesNothing) {
     platform::Localisation::Get().Load(std::string(SHOREGUARD_DATA_DIR) + "/strings");
+    RunServices::Get().m_Grid = std::make_shared<GridRunHooks>();
+    EXPECT_TRUE(m_View->GetPlacementError().empty());
+    EXPECT_EQ(m_View->PressPlacementError(), PressResult::Refused("UI_Refusal_NothingHeld"));
     m_View->PressFirstCard();
     TileGroup* group = GameManager::Instance().m_TileGroupToBePlaced.Get();
     ASSERT_NE(group, nullptr);
+    m_View->Request(GameViewState::PlaceTileGroup);
+    m_View->m_Fsm.Update();
     // No ground anywhere and no bridges: the held group can go nowhere.
     group->UpdateTilePlacementIndicators();
     ASSERT_TRUE(m_View->m_Display.m_PlacementErrorButton);
+    const std::string error =
+        TileGroup::GetErrorMessageByPlacementError(TileGroup::PlacementError::NotOnGround);
+    EXPECT_EQ(m_View->GetPlacementError(), error);
     m_View->m_FloatingMessages.clear();
 
-    m_View->PressPlacementError();
+    EXPECT_EQ(m_View->PressPlacementError(), PressResult::RefusedBecause(error));
+    EXPECT_EQ(m_View->PressPlace(), PressResult::RefusedBecause(error));
 
-    EXPECT_EQ(m_View->m_FloatingMessages,
-              std::vector<std::string>{TileGroup::GetErrorMessageByPlacementError(
-                  TileGroup::PlacementError::NotOnGround)});
+    EXPECT_EQ(m_View->m_FloatingMessages, (std::vector<std::string>{error, error}));
     EXPECT_EQ(GameManager::Instance().m_TileGroupToBePlaced.Get(), group);
     EXPECT_TRUE(Grid().m_Tiles.empty());
 }

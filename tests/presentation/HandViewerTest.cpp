@@ -8,6 +8,7 @@
 #include "modifiers/RewardFixture.h"
 #include "platform/Localisation.h"
 #include "presentation/HandViewer.h"
+#include "presentation/PressResultPrinter.h"
 
 namespace reward_test {
 namespace {
@@ -80,17 +81,42 @@ TEST_F(HandViewerTest, DrawsUpToTheHandSizeWithOnlyTheFirstCardAvailable) {
 
 // What every front end shows as takeable is what the game lets be taken: the first card, while
 // it is available and not taken. The window and the headless tool once left out the availability.
+struct TakeCase {
+    const char* m_Name;
+    bool m_FirstAvailable;
+    bool m_FirstTaken;
+    // Empty: the card is taken.
+    std::string m_Refusal;
+};
+
 TEST_F(HandViewerTest, TheFirstCardIsTakeableOnlyWhileAvailableAndNotTaken) {
-    m_Hand->DrawHandRewards();
-    Reward& first = *m_Hand->GetFirstCard();
-    EXPECT_TRUE(m_Hand->CanTakeFirstCard());
-    m_Hand->SetHandRewardEnabled(first, false);
-    EXPECT_FALSE(m_Hand->CanTakeFirstCard());
-    m_Hand->OnFirstCardPressed();
-    EXPECT_FALSE(first.m_WasCollected);
-    m_Hand->SetHandRewardEnabled(first, true);
-    first.m_WasCollected = true;
-    EXPECT_FALSE(m_Hand->CanTakeFirstCard());
+    const std::vector<TakeCase> cases{
+        {"Available", true, false, ""},
+        {"Disabled", false, false, "UI_Refusal_CardNotAvailable"},
+        {"Taken", true, true, "UI_Refusal_CardTaken"},
+    };
+    for (const TakeCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        NewHand();
+        m_Hand->DrawHandRewards();
+        Reward& first = *m_Hand->GetFirstCard();
+        m_Hand->SetHandRewardEnabled(first, c.m_FirstAvailable);
+        first.m_WasCollected = c.m_FirstTaken;
+        const std::vector<HandCardView> shown = m_Hand->GetCardViews();
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0].m_Title, "A");
+        EXPECT_EQ(shown[0].m_IsTakeable, c.m_Refusal.empty());
+        EXPECT_EQ(shown[0].m_IsTaken, c.m_FirstTaken);
+        // The cards behind the first wait their turn.
+        EXPECT_FALSE(shown[1].m_IsTakeable);
+
+        const PressResult result = m_Hand->TakeFirstCard();
+        EXPECT_EQ(result,
+                  c.m_Refusal.empty() ? PressResult::Done() : PressResult::Refused(c.m_Refusal));
+        EXPECT_EQ(first.m_WasCollected, c.m_FirstTaken || c.m_Refusal.empty());
+    }
+    NewHand();
+    EXPECT_EQ(m_Hand->TakeFirstCard(), PressResult::Refused("UI_Refusal_HandEmpty"));
 }
 
 struct AdvanceCase {
@@ -177,7 +203,8 @@ TEST_F(HandViewerTest, SkipCostsAndLabels) {
         m_Modifiers->m_TilesSkipped = 0;
         m_Hand->UpdateRerollCost();
         EXPECT_EQ(m_Hand->m_RerollButtonLabel, Ui("UI_Button_NextTile") + c.m_Label);
-        m_Hand->OnRerollButtonPressed();
+        EXPECT_EQ(m_Hand->CanSkip(), c.m_Advanced);
+        EXPECT_EQ(m_Hand->OnRerollButtonPressed().m_IsDone, c.m_Advanced);
         EXPECT_EQ(Coins(), c.m_CoinsAfter);
         EXPECT_EQ(FreeSkips(), c.m_FreeSkipsAfter);
         EXPECT_EQ(Hand() != before, c.m_Advanced) << before << " -> " << Hand();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/RunFixture.h"
+#include "presentation/PressResultPrinter.h"
 
 namespace run_test {
 namespace {
@@ -59,16 +60,18 @@ TEST_F(RunEndDisplayTest, UnlocksArePagedTwoAtATimeBeforeTheRunCanBeLeft) {
     EXPECT_TRUE(screen.m_Display.m_GameInputBlocked);
     EXPECT_EQ(PageNames(), (std::vector<std::string>{"Group 1", "Group 2"}));
     EXPECT_FALSE(screen.m_Display.m_ContinueButton);
-    // Not offered yet: nothing happens.
-    screen.PressContinue();
-    screen.PressPlayAgain();
+    // Not offered yet: nothing happens, and the display says what comes first.
+    const PressResult unlocksFirst = PressResult::Refused("UI_Refusal_UnlocksFirst");
+    EXPECT_EQ(screen.PressBackToMenu(), unlocksFirst);
+    EXPECT_EQ(screen.PressPlayAgain(), unlocksFirst);
     Frames(30);
     EXPECT_TRUE(Screen().IsIn(View::GameComplete));
 
-    screen.PressNextUnlocks();
+    EXPECT_EQ(screen.PressNextUnlocks(), PressResult::Done());
     EXPECT_EQ(PageNames(), (std::vector<std::string>{"Group 3", "Group 4"}));
     screen.PressNextUnlocks();
     EXPECT_TRUE(PageNames().empty());
+    EXPECT_EQ(screen.PressNextUnlocks(), PressResult::Refused("UI_Refusal_AllUnlocksShown"));
     EXPECT_FALSE(screen.m_Display.m_NextUnlocksButton);
     EXPECT_TRUE(screen.m_Display.m_ContinueButton);
     // Recorded once, however long the display stays.
@@ -91,18 +94,18 @@ TEST_F(RunEndDisplayTest, TheScoreCountsUpToTheRecordedScore) {
 TEST_F(RunEndDisplayTest, ContinueAndPlayAgainLeaveTheRunThroughTheFlow) {
     struct Case {
         const char* m_Name;
-        void (GameViewController::*m_Press)();
+        PressResult (GameViewController::*m_Press)();
         ViewManager::Screen m_Screen;
     };
     for (const Case& test :
-         {Case{"continue", &GameViewController::PressContinue, ViewManager::Screen::MainMenu},
+         {Case{"continue", &GameViewController::PressBackToMenu, ViewManager::Screen::MainMenu},
           Case{"play again", &GameViewController::PressPlayAgain, ViewManager::Screen::InGame}}) {
         SCOPED_TRACE(test.m_Name);
         TearDown();
         SetUp();
         EndRun(GameEndState::Abandon, 0);
         m_Log = {};
-        (Screen().*test.m_Press)();
+        EXPECT_EQ((Screen().*test.m_Press)(), PressResult::Done());
         EXPECT_EQ(m_Log.Count("Grid.Reset"), 1);
         Frames(40);
         EXPECT_EQ(ViewManager::Instance().GetScreen(), test.m_Screen);
@@ -121,7 +124,7 @@ TEST_F(RunEndDisplayTest, SaveAndQuitIsNotOfferedWithoutARunSave) {
     Frames(2);
     ASSERT_TRUE(Screen().IsIn(View::ShowOptions));
     EXPECT_FALSE(Screen().m_Display.m_SaveAndQuitButton);
-    Screen().PressSaveAndQuit();
+    EXPECT_EQ(Screen().PressSaveAndQuit(), PressResult::Refused("UI_Refusal_CannotSave"));
     Frames(40);
     EXPECT_EQ(m_Log.Count("Save.SaveGameState(torn down)"), 0);
     EXPECT_EQ(ViewManager::Instance().GetScreen(), ViewManager::Screen::InGame);

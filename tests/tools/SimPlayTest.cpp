@@ -25,7 +25,7 @@ TEST(SimPlayTest, AScriptPlaysFiveTurnsTheSameWayEveryTime) {
              "> cancel\n  done [OnBuildPhase]\n",
              "lane 0: crystal (2,-1) leaving Up, route (2,1) (2,0) (2,-1)",
              "> place\n  Cannot be placed on a crystal [OnPlaceTileGroup]\n",
-             "> wave\n  a wave starts only from the build phase\n",
+             "> wave\n  A wave starts only from the build phase [OnPlaceTileGroup]\n",
              // Two towers are not enough: the fifth wave takes the last lives.
              "wave 5 of 30: lives 0,",
              "the run is over",
@@ -67,9 +67,9 @@ TEST(SimPlayTest, TheOptionsRestartTheRunOrSaveItAndLeave) {
     std::filesystem::remove(path);
     ASSERT_EQ(result.m_ExitCode, 0) << result.m_Err;
     for (const char* expected : {
-             "> restart\n  restart is in the options\n",
+             "> restart\n  This is in the options [OnBuildPhase]\n",
              "> restart\n  a new run [OnBuildPhase]\n",
-             "> save-quit\n  save and quit is not available: this run cannot be saved\n",
+             "> save-quit\n  This run cannot be saved [OnShowOptions]\n",
          }) {
         EXPECT_TRUE(Contains(result.m_Out, expected)) << expected << "\nin\n" << result.m_Out;
     }
@@ -160,7 +160,7 @@ TEST(SimPlayTest, TheEndScreenPagesTheUnlocksThenPlaysAgainOrLeaves) {
     EXPECT_TRUE(Contains(out, "\nend screen: unlocked ")) << out;
     for (const char* expected : {
              "> wave\n  the run is over: next, continue, again\n",
-             "> continue\n  the unlocks come first: next\n",
+             "> continue\n  See every unlock first [OnGameOver]\n",
              "  end screen: continue or again\n",
              "> again\n  a new run [OnBuildPhase]\nwave 1 of 30: ",
              // The profile already has more than this run reaches.

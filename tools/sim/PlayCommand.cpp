@@ -16,6 +16,7 @@
 #include "RunSetup.h"
 #include "ScriptFile.h"
 #include "SimFolders.h"
+#include "presentation/PressTranscript.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ struct PlayOptions {
     bool m_Interactive = false;
 };
 
-void PrintLines(const std::vector<std::string>& a_Lines, const char* a_Indent) {
+void PrintLines(const std::vector<std::string>& a_Lines) {
     for (const std::string& line : a_Lines) {
-        std::printf("%s%s\n", a_Indent, line.c_str());
+        std::printf("%s\n", line.c_str());
     }
     std::fflush(stdout);
 }
@@ -60,22 +61,25 @@ void PlayActions(PlaySession& a_Session, NextLine&& a_NextLine, bool a_ShowIslan
         }
         // A terminal echoes what the player typed; piped actions are echoed here.
         if (!a_ShowIsland) {
-            std::printf("> %s\n", line.c_str());
-        } else if (!isatty(STDIN_FILENO)) {
-            std::printf("%s\n", line.c_str());
+            std::fputs(PressTranscript::FormatEntry(line, result).c_str(), stdout);
+        } else {
+            if (!isatty(STDIN_FILENO)) {
+                std::printf("%s\n", line.c_str());
+            }
+            std::fputs(PressTranscript::FormatAnswer(result).c_str(), stdout);
         }
-        PrintLines(result, "  ");
+        std::fflush(stdout);
         // A new run (Play again) shows its first turn; the end screen shows itself.
         const bool turnChanged = result.front() == "wave over" || (wasOver && !a_Session.IsOver());
         const bool isPlaying = !a_Session.IsOver();
         if (turnChanged || (a_ShowIsland && isPlaying)) {
-            PrintLines(a_Session.DescribeTurn(), "");
+            PrintLines(a_Session.DescribeTurn());
         }
         if (!wasOver && a_Session.IsOver()) {
-            PrintLines(a_Session.DescribeRunEnd(), "");
+            PrintLines(a_Session.DescribeRunEnd());
         }
         if (a_ShowIsland && isPlaying) {
-            PrintLines(a_Session.DrawIsland(), "");
+            PrintLines(a_Session.DrawIsland());
         }
         if (a_ShowIsland && !a_Session.HasLeftRun()) {
             std::printf("> ");
@@ -106,8 +110,8 @@ void RunPlay(const PlayOptions& a_Options) {
         std::fprintf(stderr, "cannot write the recording %s\n", a_Options.m_Record.c_str());
         throw CLI::RuntimeError(kUnreadableScriptExitCode);
     }
-    PrintLines(session.DescribeTurn(), "");
-    PrintLines(session.DrawIsland(), "");
+    PrintLines(session.DescribeTurn());
+    PrintLines(session.DrawIsland());
     if (!a_Options.m_Script.empty()) {
         std::size_t next = 0;
         PlayActions(

@@ -1,22 +1,18 @@
 #include "PlaySession.h"
 
-#include <cstdio>
-#include <sstream>
-
 #include "RunEndText.h"
 #include "ScriptLine.h"
 
-#include "combat/Enemy.h"
 #include "core/ResourceManager.h"
 #include "core/flow/GameFlowManager.h"
 #include "core/flow/GameManager.h"
 #include "grid/GridManager.h"
-#include "modifiers/Reward.h"
 #include "platform/Clock.h"
 #include "platform/WallClock.h"
 #include "presentation/GameStateHash.h"
 #include "presentation/GameViewController.h"
 #include "presentation/IslandText.h"
+#include "presentation/PressTranscript.h"
 #include "presentation/ViewManager.h"
 #include "presentation/WavePreview.h"
 
@@ -146,29 +142,12 @@ bool PlaySession::PlayWave() {
     return false;
 }
 
-// What an action could change; equal before and after means it did nothing here.
-std::string PlaySession::Snapshot() const {
-    std::ostringstream out;
-    if (const GameViewController* screen = GetScreen()) {
-        out << GetGameViewStateName(screen->GetState()) << screen->m_PlaceButtonLabel
-            << screen->m_HandViewer.m_RerollButtonLabel;
-        for (const Reward* card : screen->m_HandViewer.GetHandCards()) {
-            out << card->GetName() << card->m_WasCollected;
-        }
-        out << screen->m_Display.m_FastForwardIconEnabled;
-    }
-    for (int resource = 0; resource <= static_cast<int>(Resource::Bombs); ++resource) {
-        out << ' ' << ResourceManager::Instance().GetResource(static_cast<Resource>(resource));
-    }
-    if (const TileGroup* held = GetHeldGroup()) {
-        out << " held " << held->m_Origin.x << ',' << held->m_Origin.y << ',' << held->m_Rotation;
-    }
-    out << " tiles " << GridManager::Instance().m_Tiles.size();
-    return out.str();
-}
-
 std::string PlaySession::GetActionList() {
     return DescribeScriptActions();
+}
+
+std::string PlaySession::Answer(const PressResult& a_Result) const {
+    return PressTranscript::DescribeAnswer(a_Result, GetScreen());
 }
 
 std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
@@ -197,127 +176,99 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
     if (isRunEndAction) {
         return ApplyAtRunEnd(action);
     }
-    const std::size_t messagesBefore = screen->m_FloatingMessages.size();
-    const std::string before = Snapshot();
-    std::vector<std::string> result;
-
-    if (action == "take") {
-        screen->PressFirstCard();
-    } else if (action == "skip") {
-        screen->PressSkip();
-    } else if (action == "move") {
-        if (!screen->PressMoveTo(parsed.m_Cell)) {
-            return {"no tile group is being placed"};
+    if (action == "wave") {
+        const PressResult result = screen->PressStartWave();
+        if (!result.m_IsDone) {
+            return {Answer(result)};
         }
-    } else if (action == "rotate") {
-        if (!screen->PressRotate()) {
-            return {"no tile group is being placed"};
+        return {PlayWave() ? "wave over" : "the wave did not end"};
+    }
+    if (action == "restart") {
+        const PressResult result = screen->PressRestart();
+        if (!result.m_IsDone) {
+            return {Answer(result)};
         }
-    } else if (action == "place") {
-        // Where the place button is unavailable, the error button beside it says why.
-        if (screen->m_Display.m_PlacementErrorButton) {
-            screen->PressPlacementError();
-        } else {
-            screen->PressPlace();
-        }
-    } else if (action == "cancel") {
-        screen->PressCancel();
-    } else if (action == "wave") {
-        if (!screen->IsIn(GameViewState::BuildPhase)) {
-            return {"a wave starts only from the build phase"};
-        }
-        screen->PressStartWave();
-        if (!PlayWave()) {
-            return {"the wave did not end"};
-        }
-        return {"wave over"};
-    } else if (action == "fast") {
-        screen->PressFastForward();
-    } else if (action == "options") {
-        screen->PressOptions();
-    } else if (action == "close") {
-        // A tutorial closes by its own button; Escape leaves it open.
-        if (screen->IsIn(GameViewState::ShowTutorial)) {
-            screen->PressCloseTutorial();
-        } else {
-            screen->PressEscape();
-        }
-    } else if (action == "abandon") {
-        screen->PressAbandon();
-    } else if (action == "restart") {
-        if (!screen->IsIn(GameViewState::ShowOptions)) {
-            return {"restart is in the options"};
-        }
-        screen->PressRestart();
         // A fresh run of the same choice, after the screen fade.
         WaitForPlayersTurn();
         return {std::string("a new run [") + GetGameViewStateName(GetScreen()->GetState()) + "]"};
-    } else if (action == "save-quit") {
-        if (!screen->IsIn(GameViewState::ShowOptions)) {
-            return {"save and quit is in the options"};
+    }
+    if (action == "save-quit") {
+        const PressResult result = screen->PressSaveAndQuit();
+        if (!result.m_IsDone) {
+            return {Answer(result)};
         }
-        if (!screen->m_Display.m_SaveAndQuitButton) {
-            return {"save and quit is not available: this run cannot be saved"};
-        }
-        screen->PressSaveAndQuit();
         for (int frame = 0; frame < kMaxFramesPerTurn && GetScreen(); ++frame) {
             AdvanceFrame();
         }
         return {GetScreen() ? "the run did not leave" : "saved; back on the main menu"};
-    } else if (action == "claim") {
+    }
+    if (action == "claim") {
         // Reward popups come with the encounters; the hand's cards are taken with "take".
         return {"no reward is on offer"};
-    } else if (action == "howto") {
-        screen->PressHowToPlay();
-    } else if (action == "escape") {
-        screen->PressEscape();
-    } else if (action == "map") {
+    }
+    if (action == "map") {
         return DrawIsland();
+    }
+    // With nothing held, a move or a turn runs no frames, so recordings replay frame for frame.
+    const bool isHolding = GetHeldGroup() != nullptr;
+    bool settles = true;
+    PressResult result;
+    if (action == "take") {
+        result = screen->PressFirstCard();
+    } else if (action == "skip") {
+        result = screen->PressSkip();
+    } else if (action == "move") {
+        result = screen->PressMoveTo(parsed.m_Cell);
+        settles = isHolding;
+    } else if (action == "rotate") {
+        result = screen->PressRotate();
+        settles = isHolding;
+    } else if (action == "place") {
+        result = screen->PressPlace();
+    } else if (action == "cancel") {
+        result = screen->PressCancel();
+    } else if (action == "fast") {
+        result = screen->PressFastForward();
+    } else if (action == "options") {
+        result = screen->PressOptions();
+    } else if (action == "close") {
+        result = screen->PressClose();
+    } else if (action == "abandon") {
+        result = screen->PressAbandon();
+    } else if (action == "howto") {
+        result = screen->PressHowToPlay();
+    } else if (action == "escape") {
+        result = screen->PressEscape();
     } else {
         return {DescribeUnknownAction(action)};
     }
-    Settle();
-
-    screen = GetScreen();
-    if (screen) {
-        for (std::size_t i = messagesBefore; i < screen->m_FloatingMessages.size(); ++i) {
-            result.push_back(screen->m_FloatingMessages[i]);
-        }
+    if (settles) {
+        Settle();
     }
-    if (result.empty()) {
-        result.push_back(Snapshot() == before ? "nothing happens" : "done");
-    }
-    if (screen) {
-        result.back() += std::string(" [") + GetGameViewStateName(screen->GetState()) + "]";
-    }
-    return result;
+    return {Answer(result)};
 }
 
 std::vector<std::string> PlaySession::ApplyAtRunEnd(const std::string& a_Action) {
     GameViewController& screen = *GetScreen();
-    if (!IsOver()) {
-        return {a_Action + " is on the end screen; the run goes on"};
-    }
-    const GameViewDisplay& display = screen.m_Display;
     if (a_Action == "next") {
-        if (!display.m_NextUnlocksButton) {
-            return {"every unlock has been shown"};
-        }
-        screen.PressNextUnlocks();
-        return {RunEndText::DescribeEndScreen(screen)};
-    }
-    if (!display.m_ContinueButton) {
-        return {"the unlocks come first: next"};
+        const PressResult result = screen.PressNextUnlocks();
+        return {result.m_IsDone ? RunEndText::DescribeEndScreen(screen) : Answer(result)};
     }
     if (a_Action == "continue") {
-        screen.PressContinue();
+        const PressResult result = screen.PressBackToMenu();
+        if (!result.m_IsDone) {
+            return {Answer(result)};
+        }
         if (!WaitUntilLeft()) {
             return {"the run did not leave"};
         }
         return {std::string("back on the ") +
                 ViewManager::GetScreenName(ViewManager::Instance().GetScreen())};
     }
-    screen.PressPlayAgain();
+    const PressResult result = screen.PressPlayAgain();
+    if (!result.m_IsDone) {
+        return {Answer(result)};
+    }
     if (!WaitForPlayersTurn()) {
         return {"the new run did not reach its first turn"};
     }
@@ -338,15 +289,12 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
                     amount(Resource::Mana));
     if (const GameViewController* screen = GetScreen()) {
         std::vector<std::string> cards;
-        for (const Reward* card : screen->m_HandViewer.GetHandCards()) {
-            const HandViewer& hand = screen->m_HandViewer;
-            std::string name = HandViewer::GetCardTitle(*card);
-            if (card == hand.GetFirstCard()) {
-                name += card->m_WasCollected      ? " (taken)"
-                        : hand.CanTakeFirstCard() ? " (takeable)"
-                                                  : " (not available)";
-            }
-            cards.push_back(name);
+        for (const HandCardView& card : screen->m_HandViewer.GetCardViews()) {
+            // Only the first card can ever be taken: it alone says whether it can now.
+            cards.push_back(card.m_Title + (!cards.empty()      ? ""
+                                            : card.m_IsTaken    ? " (taken)"
+                                            : card.m_IsTakeable ? " (takeable)"
+                                                                : " (not available)"));
         }
         lines.push_back("hand: " + JoinCells(cards, ", ") + "; " +
                         screen->m_HandViewer.m_RerollButtonLabel);

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "RunSetup.h"
+#include "presentation/PressResult.h"
 
 class GameViewController;
 class TileGroup;
 struct RunEndReport;
 
 // A run played headless through the same player actions as the window: one action per line,
-// each answered with its result or the message the player would read.
+// each answered with what the game's press said, done or the reason it refused.
 class PlaySession {
 public:
     // Starts the run and plays it to the player's first turn.
@@ -71,7 +72,8 @@ private:
     void Settle();
     // Runs frames until the player's next turn, or the end of the run.
     bool PlayWave();
-    std::string Snapshot() const;
+    // A press's answer as every headless front end writes it.
+    std::string Answer(const PressResult& a_Result) const;
 
     RunChoice m_Choice;
     std::ofstream m_Recording;

@@ -134,10 +134,9 @@ bool BotPlayer::IsOver() const {
     return m_Session.IsOver();
 }
 
-bool BotPlayer::CanPaySkip() const {
+bool BotPlayer::CanSkip() const {
     const GameViewController* screen = BotGetScreen();
-    return screen && screen->m_HandViewer.m_IsRerollButtonAvailable &&
-           ResourceManager::Instance().GetResource(Resource::Coins) >= HandViewer::GetSkipCost();
+    return screen && screen->m_HandViewer.CanSkip();
 }
 
 const RunEndReport* BotPlayer::EndRun() {
@@ -184,12 +183,13 @@ bool BotPlayer::PlayTurn(RunReport& a_Report) {
         if (!BotGetHeldGroup()) {
             break;
         }
-        // A card that fits is placed, one that does not is put back; either way coins left
-        // over buy the next card (fewer waves were reached when some were kept back).
+        // A card that fits is placed, one that does not is put back; either way the next card
+        // comes whenever the hand lets it be skipped to, spending coins left over (fewer waves
+        // were reached when some were kept back).
         if (!PlaceHeldGroup()) {
             Act("cancel");
         }
-        if (BotGetHeldGroup() || !CanPaySkip()) {
+        if (BotGetHeldGroup() || !CanSkip()) {
             break;
         }
         Act("skip");

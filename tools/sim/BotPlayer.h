@@ -99,7 +99,7 @@ private:
     // Abandons a run still going; the end of the run, null when it did not end.
     const RunEndReport* EndRun();
     bool PassEndScreen();
-    bool CanPaySkip() const;
+    bool CanSkip() const;
     bool IsOver() const;
     WaveReport ReadWave() const;
     RunReport& Finish(RunReport& a_Report) const;

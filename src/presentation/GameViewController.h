@@ -244,6 +244,10 @@ private:
     static PressResult RefuseUnlessPlacing();
     // Why the held group may not go down, shown as the error button shows it.
     PressResult RefusePlacement();
+    // A popup over the build phase opened where it is offered, and closed back to it; a_Shown is
+    // the display's flag for it, where it has one.
+    PressResult OpenWhereOffered(bool a_IsOffered, GameViewState a_Popup, bool* a_Shown = nullptr);
+    PressResult CloseToBuildPhase(GameViewState a_Popup, bool* a_Shown = nullptr);
     // Why the end display's buttons do not answer yet; none once they do.
     PressResult RefuseUnlessEnded(bool a_IsOffered, std::string_view a_NotOfferedKey) const;
 };

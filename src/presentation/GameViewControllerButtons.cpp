@@ -128,11 +128,7 @@ PressResult GameViewController::PressOptions() {
 }
 
 PressResult GameViewController::PressCloseOptions() {
-    if (!IsIn(GameViewState::ShowOptions)) {
-        return PressResult::Refused("UI_Refusal_NotOpen");
-    }
-    Request(GameViewState::BuildPhase);
-    return PressResult::Done();
+    return CloseToBuildPhase(GameViewState::ShowOptions);
 }
 
 PressResult GameViewController::PressAbandon() {
@@ -162,72 +158,63 @@ PressResult GameViewController::PressSaveAndQuit() {
     return PressResult::Done();
 }
 
-PressResult GameViewController::PressCardInventory() {
-    if (!IsIn(GameViewState::BuildPhase) && !IsIn(GameViewState::ShowOptions)) {
+PressResult GameViewController::OpenWhereOffered(bool a_IsOffered, GameViewState a_Popup,
+                                                 bool* a_Shown) {
+    if (!a_IsOffered) {
         return PressResult::Refused("UI_Refusal_NotOffered");
     }
-    m_Display.m_CardInventory = true;
-    Request(GameViewState::ShowCardInventory);
+    if (a_Shown) {
+        *a_Shown = true;
+    }
+    Request(a_Popup);
     return PressResult::Done();
+}
+
+PressResult GameViewController::CloseToBuildPhase(GameViewState a_Popup, bool* a_Shown) {
+    if (!IsIn(a_Popup)) {
+        return PressResult::Refused("UI_Refusal_NotOpen");
+    }
+    if (a_Shown) {
+        *a_Shown = false;
+    }
+    Request(GameViewState::BuildPhase);
+    return PressResult::Done();
+}
+
+PressResult GameViewController::PressCardInventory() {
+    return OpenWhereOffered(IsIn(GameViewState::BuildPhase) || IsIn(GameViewState::ShowOptions),
+                            GameViewState::ShowCardInventory, &m_Display.m_CardInventory);
 }
 
 PressResult GameViewController::PressCloseCardInventory() {
-    if (!IsIn(GameViewState::ShowCardInventory)) {
-        return PressResult::Refused("UI_Refusal_NotOpen");
-    }
-    m_Display.m_CardInventory = false;
-    Request(GameViewState::BuildPhase);
-    return PressResult::Done();
+    return CloseToBuildPhase(GameViewState::ShowCardInventory, &m_Display.m_CardInventory);
 }
 
 PressResult GameViewController::PressEncounterPreview() {
-    if (!IsIn(GameViewState::BuildPhase)) {
-        return PressResult::Refused("UI_Refusal_NotOffered");
-    }
-    Request(GameViewState::ShowEncounterPreviewPopup);
-    return PressResult::Done();
+    return OpenWhereOffered(IsIn(GameViewState::BuildPhase),
+                            GameViewState::ShowEncounterPreviewPopup);
 }
 
 PressResult GameViewController::PressCloseEncounterPreview() {
-    if (!IsIn(GameViewState::ShowEncounterPreviewPopup)) {
-        return PressResult::Refused("UI_Refusal_NotOpen");
-    }
-    Request(GameViewState::BuildPhase);
-    return PressResult::Done();
+    return CloseToBuildPhase(GameViewState::ShowEncounterPreviewPopup);
 }
 
 PressResult GameViewController::PressWavePreview() {
-    if (!IsIn(GameViewState::BuildPhase)) {
-        return PressResult::Refused("UI_Refusal_NotOffered");
-    }
-    Request(GameViewState::ShowWavePreviewPopup);
-    return PressResult::Done();
+    return OpenWhereOffered(IsIn(GameViewState::BuildPhase), GameViewState::ShowWavePreviewPopup);
 }
 
 PressResult GameViewController::PressCloseWavePreview() {
-    if (!IsIn(GameViewState::ShowWavePreviewPopup)) {
-        return PressResult::Refused("UI_Refusal_NotOpen");
-    }
-    Request(GameViewState::BuildPhase);
-    return PressResult::Done();
+    return CloseToBuildPhase(GameViewState::ShowWavePreviewPopup);
 }
 
 PressResult GameViewController::PressEnemyDetails() {
-    if (!IsIn(GameViewState::BuildPhase) && !IsIn(GameViewState::ShowWavePreviewPopup)) {
-        return PressResult::Refused("UI_Refusal_NotOffered");
-    }
-    m_Display.m_EnemyDetailsPopup = true;
-    Request(GameViewState::ShowEnemyDetailsPopup);
-    return PressResult::Done();
+    return OpenWhereOffered(
+        IsIn(GameViewState::BuildPhase) || IsIn(GameViewState::ShowWavePreviewPopup),
+        GameViewState::ShowEnemyDetailsPopup, &m_Display.m_EnemyDetailsPopup);
 }
 
 PressResult GameViewController::PressCloseEnemyDetails() {
-    if (!IsIn(GameViewState::ShowEnemyDetailsPopup)) {
-        return PressResult::Refused("UI_Refusal_NotOpen");
-    }
-    m_Display.m_EnemyDetailsPopup = false;
-    Request(GameViewState::BuildPhase);
-    return PressResult::Done();
+    return CloseToBuildPhase(GameViewState::ShowEnemyDetailsPopup, &m_Display.m_EnemyDetailsPopup);
 }
 
 PressResult GameViewController::PressPopup(GamePopup a_Popup) {

@@ -1,5 +1,8 @@
 #include "PlaySession.h"
 
+#include <string_view>
+#include <utility>
+
 #include "RunEndText.h"
 #include "ScriptLine.h"
 
@@ -20,6 +23,31 @@ namespace {
 
 // Frames after an action for the machines to take what it asked for.
 constexpr int kSettleFrames = 4;
+
+using ScreenPress = PressResult (GameViewController::*)();
+
+// The actions that are one button of the in-game screen each.
+ScreenPress FindScreenPress(std::string_view a_Action) {
+    static constexpr std::pair<std::string_view, ScreenPress> kPresses[] = {
+        {"take", &GameViewController::PressFirstCard},
+        {"skip", &GameViewController::PressSkip},
+        {"rotate", &GameViewController::PressRotate},
+        {"place", &GameViewController::PressPlace},
+        {"cancel", &GameViewController::PressCancel},
+        {"fast", &GameViewController::PressFastForward},
+        {"options", &GameViewController::PressOptions},
+        {"close", &GameViewController::PressClose},
+        {"abandon", &GameViewController::PressAbandon},
+        {"howto", &GameViewController::PressHowToPlay},
+        {"escape", &GameViewController::PressEscape},
+    };
+    for (const auto& [action, press] : kPresses) {
+        if (action == a_Action) {
+            return press;
+        }
+    }
+    return nullptr;
+}
 
 void AdvanceFrame() {
     platform::Clock::Get().Advance(platform::Clock::kFixedStep);
@@ -209,40 +237,17 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
     if (action == "map") {
         return DrawIsland();
     }
-    // With nothing held, a move or a turn runs no frames, so recordings replay frame for frame.
-    const bool isHolding = GetHeldGroup() != nullptr;
-    bool settles = true;
+    const bool wasHolding = GetHeldGroup() != nullptr;
     PressResult result;
-    if (action == "take") {
-        result = screen->PressFirstCard();
-    } else if (action == "skip") {
-        result = screen->PressSkip();
-    } else if (action == "move") {
+    if (action == "move") {
         result = screen->PressMoveTo(parsed.m_Cell);
-        settles = isHolding;
-    } else if (action == "rotate") {
-        result = screen->PressRotate();
-        settles = isHolding;
-    } else if (action == "place") {
-        result = screen->PressPlace();
-    } else if (action == "cancel") {
-        result = screen->PressCancel();
-    } else if (action == "fast") {
-        result = screen->PressFastForward();
-    } else if (action == "options") {
-        result = screen->PressOptions();
-    } else if (action == "close") {
-        result = screen->PressClose();
-    } else if (action == "abandon") {
-        result = screen->PressAbandon();
-    } else if (action == "howto") {
-        result = screen->PressHowToPlay();
-    } else if (action == "escape") {
-        result = screen->PressEscape();
+    } else if (const ScreenPress press = FindScreenPress(action)) {
+        result = (screen->*press)();
     } else {
         return {DescribeUnknownAction(action)};
     }
-    if (settles) {
+    // With nothing held, a move or a turn runs no frames, so recordings replay frame for frame.
+    if (wasHolding || (action != "move" && action != "rotate")) {
         Settle();
     }
     return {Answer(result)};

@@ -1,6 +1,6 @@
 #include "modifiers/ArtifactFactory.h"
 
-#include "content/ContentEnumsBoard.h"
+#include "content/ContentEnums.h"
 #include "core/RunServices.h"
 #include "modifiers/ArtifactCombatRelics.h"
 #include "modifiers/ArtifactIslandRelics.h"

@@ -27,10 +27,6 @@ void ArtifactExtendIslandOnTowerPlacement::OnTilePlaced(Tile& a_Tile) {
     }
 }
 
-ArtifactResourceOnAdjacentTilePlacement::ArtifactResourceOnAdjacentTilePlacement(
-    const Artifact& a_Record)
-    : ArtifactRelic(a_Record), m_Resource(a_Record.m_Resource), m_Amount(a_Record.m_Amount) {}
-
 void ArtifactResourceOnAdjacentTilePlacement::OnTilePlaced(Tile& a_Tile) {
     GridManager& grid = GridManager::Instance();
     const std::vector<Tile*> neighbours =

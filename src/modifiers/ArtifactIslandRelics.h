@@ -24,13 +24,10 @@ public:
 };
 
 // Pays for every lane whose crystal stands beside the placed tile.
-class ArtifactResourceOnAdjacentTilePlacement : public ArtifactRelic {
+class ArtifactResourceOnAdjacentTilePlacement : public ArtifactResourceRelic {
 public:
     PLATFORM_OBJECT(ArtifactResourceOnAdjacentTilePlacement)
-    explicit ArtifactResourceOnAdjacentTilePlacement(const Artifact& a_Record);
-
-    Resource m_Resource;
-    int m_Amount;
+    using ArtifactResourceRelic::ArtifactResourceRelic;
 
     void OnTilePlaced(Tile& a_Tile) override;
 };

@@ -13,6 +13,9 @@ ArtifactRelic::ArtifactRelic(const Artifact& a_Record)
       m_LocalizedName(a_Record.m_LocalizedName),
       m_LocalizedDescription(a_Record.m_LocalizedDescription) {}
 
+ArtifactResourceRelic::ArtifactResourceRelic(const Artifact& a_Record)
+    : ArtifactRelic(a_Record), m_Resource(a_Record.m_Resource), m_Amount(a_Record.m_Amount) {}
+
 void ArtifactRelic::OnCreated(bool /*a_FromSaveState*/) {
     m_CreatedAtWave = ResourceManager::Instance().GetResource(Resource::Wave);
 }

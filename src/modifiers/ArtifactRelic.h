@@ -38,3 +38,15 @@ protected:
     static bool HasNeighbourOfClass(const Tile& a_Tile, const Tile* a_Template,
                                     bool a_IncludeDiagonals);
 };
+
+// A relic that pays a fixed amount of one resource when its condition is met.
+class ArtifactResourceRelic : public ArtifactRelic {
+public:
+    explicit ArtifactResourceRelic(const Artifact& a_Record);
+
+    Resource m_Resource;
+    int m_Amount;
+
+protected:
+    void Pay() const { GainWithMessage(m_Resource, m_Amount); }
+};

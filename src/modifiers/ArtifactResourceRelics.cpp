@@ -8,28 +8,22 @@
 #include "core/StatsManager.h"
 
 ArtifactResourceChanceOnBeginTurn::ArtifactResourceChanceOnBeginTurn(const Artifact& a_Record)
-    : ArtifactRelic(a_Record),
-      m_Resource(a_Record.m_Resource),
-      m_Amount(a_Record.m_Amount),
-      m_Chance(a_Record.m_Chance) {}
+    : ArtifactResourceRelic(a_Record), m_Chance(a_Record.m_Chance) {}
 
 void ArtifactResourceChanceOnBeginTurn::OnBeginTurn() {
     if (Custom::Random::Range(0.0f, 1.0f) < m_Chance) {
-        GainWithMessage(m_Resource, m_Amount);
+        Pay();
     }
 }
 
 ArtifactResourceOnBeginTurn::ArtifactResourceOnBeginTurn(const Artifact& a_Record)
-    : ArtifactRelic(a_Record),
-      m_Resource(a_Record.m_Resource),
-      m_Amount(a_Record.m_Amount),
-      m_TurnsToCharge(a_Record.m_TurnsToCharge) {}
+    : ArtifactResourceRelic(a_Record), m_TurnsToCharge(a_Record.m_TurnsToCharge) {}
 
 void ArtifactResourceOnBeginTurn::OnBeginTurn() {
     // Charged on the last turn of every k: with k = 3 the 2nd, 5th, 8th turn after equipping.
     const int age = ResourceManager::Instance().GetResource(Resource::Wave) - m_CreatedAtWave;
     if (m_TurnsToCharge >= 1 && age % m_TurnsToCharge == m_TurnsToCharge - 1) {
-        GainWithMessage(m_Resource, m_Amount);
+        Pay();
     }
 }
 
@@ -42,32 +36,23 @@ void ArtifactResourceOnBlueprintCompleted::OnBlueprintCompleted(Blueprint& /*a_B
 }
 
 ArtifactResourceOnEncounter::ArtifactResourceOnEncounter(const Artifact& a_Record)
-    : ArtifactRelic(a_Record),
-      m_Resource(a_Record.m_Resource),
-      m_Amount(a_Record.m_Amount),
-      m_EncounterCategory(a_Record.m_EncounterCategory) {}
+    : ArtifactResourceRelic(a_Record), m_EncounterCategory(a_Record.m_EncounterCategory) {}
 
 void ArtifactResourceOnEncounter::OnEncounter(Encounter::Category a_Category) {
     if (a_Category == m_EncounterCategory) {
-        GainWithMessage(m_Resource, m_Amount);
+        Pay();
     }
 }
-
-ArtifactResourceOnPassTurn::ArtifactResourceOnPassTurn(const Artifact& a_Record)
-    : ArtifactRelic(a_Record), m_Resource(a_Record.m_Resource), m_Amount(a_Record.m_Amount) {}
 
 void ArtifactResourceOnPassTurn::OnBeginWave() {
     if (RunServices::Get().GetGame().GetTilesPlacedThisTurn() == 0) {
-        GainWithMessage(m_Resource, m_Amount);
+        Pay();
     }
 }
 
-ArtifactResourceOnPerfectWave::ArtifactResourceOnPerfectWave(const Artifact& a_Record)
-    : ArtifactRelic(a_Record), m_Resource(a_Record.m_Resource), m_Amount(a_Record.m_Amount) {}
-
 void ArtifactResourceOnPerfectWave::OnBeginTurn() {
     if (RunServices::Get().GetGame().GetLivesLostThisTurn() == 0) {
-        GainWithMessage(m_Resource, m_Amount);
+        Pay();
     }
 }
 
@@ -93,11 +78,8 @@ void ArtifactResourceOnResourceSpent::OnResourceChanged(Resource a_Resource, int
     m_IsPaying = false;
 }
 
-ArtifactResourceOnSkipStockpile::ArtifactResourceOnSkipStockpile(const Artifact& a_Record)
-    : ArtifactRelic(a_Record), m_Resource(a_Record.m_Resource), m_Amount(a_Record.m_Amount) {}
-
 void ArtifactResourceOnSkipStockpile::OnStockpileSkipped() {
-    GainWithMessage(m_Resource, m_Amount);
+    Pay();
 }
 
 ArtifactResourceOnZeroResource::ArtifactResourceOnZeroResource(const Artifact& a_Record)

@@ -6,25 +6,21 @@
 // Relics that pay a resource when the turn, the wave, an encounter or the player's spending
 // comes round, and the one that lowers the skip cost.
 
-class ArtifactResourceChanceOnBeginTurn : public ArtifactRelic {
+class ArtifactResourceChanceOnBeginTurn : public ArtifactResourceRelic {
 public:
     PLATFORM_OBJECT(ArtifactResourceChanceOnBeginTurn)
     explicit ArtifactResourceChanceOnBeginTurn(const Artifact& a_Record);
 
-    Resource m_Resource;
-    int m_Amount;
     float m_Chance;
 
     void OnBeginTurn() override;
 };
 
-class ArtifactResourceOnBeginTurn : public ArtifactRelic {
+class ArtifactResourceOnBeginTurn : public ArtifactResourceRelic {
 public:
     PLATFORM_OBJECT(ArtifactResourceOnBeginTurn)
     explicit ArtifactResourceOnBeginTurn(const Artifact& a_Record);
 
-    Resource m_Resource;
-    int m_Amount;
     int m_TurnsToCharge;
 
     void OnBeginTurn() override;
@@ -40,38 +36,30 @@ public:
     void OnBlueprintCompleted(Blueprint& a_Blueprint) override;
 };
 
-class ArtifactResourceOnEncounter : public ArtifactRelic {
+class ArtifactResourceOnEncounter : public ArtifactResourceRelic {
 public:
     PLATFORM_OBJECT(ArtifactResourceOnEncounter)
     explicit ArtifactResourceOnEncounter(const Artifact& a_Record);
 
-    Resource m_Resource;
-    int m_Amount;
     Encounter::Category m_EncounterCategory;
 
     void OnEncounter(Encounter::Category a_Category) override;
 };
 
 // Pays at a wave's start when no tile was placed in its build phase.
-class ArtifactResourceOnPassTurn : public ArtifactRelic {
+class ArtifactResourceOnPassTurn : public ArtifactResourceRelic {
 public:
     PLATFORM_OBJECT(ArtifactResourceOnPassTurn)
-    explicit ArtifactResourceOnPassTurn(const Artifact& a_Record);
-
-    Resource m_Resource;
-    int m_Amount;
+    using ArtifactResourceRelic::ArtifactResourceRelic;
 
     void OnBeginWave() override;
 };
 
 // Pays at a turn's start when the turn just ended lost no life.
-class ArtifactResourceOnPerfectWave : public ArtifactRelic {
+class ArtifactResourceOnPerfectWave : public ArtifactResourceRelic {
 public:
     PLATFORM_OBJECT(ArtifactResourceOnPerfectWave)
-    explicit ArtifactResourceOnPerfectWave(const Artifact& a_Record);
-
-    Resource m_Resource;
-    int m_Amount;
+    using ArtifactResourceRelic::ArtifactResourceRelic;
 
     void OnBeginTurn() override;
 };
@@ -95,13 +83,10 @@ private:
     bool m_IsPaying = false;
 };
 
-class ArtifactResourceOnSkipStockpile : public ArtifactRelic {
+class ArtifactResourceOnSkipStockpile : public ArtifactResourceRelic {
 public:
     PLATFORM_OBJECT(ArtifactResourceOnSkipStockpile)
-    explicit ArtifactResourceOnSkipStockpile(const Artifact& a_Record);
-
-    Resource m_Resource;
-    int m_Amount;
+    using ArtifactResourceRelic::ArtifactResourceRelic;
 
     void OnStockpileSkipped() override;
 };

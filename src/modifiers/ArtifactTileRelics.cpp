@@ -7,24 +7,6 @@
 #include "core/StatsManager.h"
 #include "grid/GridManager.h"
 
-namespace {
-
-// The placed tile makes way for the result tile on its cell. The new tile tells no relic, so a
-// replacement never sets off another.
-void ReplacePlacedTile(Tile& a_Tile, const Tile* a_ResultTemplate) {
-    if (!a_ResultTemplate) {
-        return;
-    }
-    GridManager& grid = GridManager::Instance();
-    const GridPosition cell = a_Tile.m_Position;
-    grid.DestroyTile(a_Tile, false);
-    Tile& replacement = grid.CreateTile(*a_ResultTemplate, cell);
-    replacement.OnSpawnedOnGrid();
-    grid.PlaceTileOnGrid(replacement, false, false, true);
-}
-
-}  // namespace
-
 ArtifactAdvanceHandCardsOnTilePlacement::ArtifactAdvanceHandCardsOnTilePlacement(
     const Artifact& a_Record)
     : ArtifactRelic(a_Record), m_TilesOfType(a_Record.m_TilesOfType) {}
@@ -71,35 +53,38 @@ void ArtifactEncounterOnTileDestroyed::OnTileDestroyed(Tile& /*a_Tile*/) {
     }
 }
 
-ArtifactReplaceTileOnPlacement::ArtifactReplaceTileOnPlacement(const Artifact& a_Record)
+ArtifactReplacingRelic::ArtifactReplacingRelic(const Artifact& a_Record)
     : ArtifactRelic(a_Record),
       m_AffectedTileType(a_Record.m_AffectedTileType),
       m_TileResultTemplate(a_Record.m_TileResultTemplate) {}
+
+void ArtifactReplacingRelic::Replace(Tile& a_Tile) const {
+    if (!m_TileResultTemplate) {
+        return;
+    }
+    GridManager& grid = GridManager::Instance();
+    const GridPosition cell = a_Tile.m_Position;
+    grid.DestroyTile(a_Tile, false);
+    Tile& replacement = grid.CreateTile(*m_TileResultTemplate, cell);
+    replacement.OnSpawnedOnGrid();
+    grid.PlaceTileOnGrid(replacement, false, false, true);
+}
 
 void ArtifactReplaceTileOnPlacement::OnTilePlaced(Tile& a_Tile) {
     if (IsOfClass(a_Tile, m_AffectedTileType)) {
-        ReplacePlacedTile(a_Tile, m_TileResultTemplate);
+        Replace(a_Tile);
     }
 }
-
-ArtifactReplaceTowerOnAdjacentTilePlacement::ArtifactReplaceTowerOnAdjacentTilePlacement(
-    const Artifact& a_Record)
-    : ArtifactRelic(a_Record),
-      m_AffectedTileType(a_Record.m_AffectedTileType),
-      m_TileResultTemplate(a_Record.m_TileResultTemplate) {}
 
 void ArtifactReplaceTowerOnAdjacentTilePlacement::OnTilePlaced(Tile& a_Tile) {
     if (dynamic_cast<TileTower*>(&a_Tile) &&
         HasNeighbourOfClass(a_Tile, m_AffectedTileType, false)) {
-        ReplacePlacedTile(a_Tile, m_TileResultTemplate);
+        Replace(a_Tile);
     }
 }
 
 ArtifactResourceOnTileDestroyed::ArtifactResourceOnTileDestroyed(const Artifact& a_Record)
-    : ArtifactRelic(a_Record),
-      m_Resource(a_Record.m_Resource),
-      m_Amount(a_Record.m_Amount),
-      m_TileOfType(a_Record.m_TileOfType) {}
+    : ArtifactResourceRelic(a_Record), m_TileOfType(a_Record.m_TileOfType) {}
 
 void ArtifactResourceOnTileDestroyed::OnCreated(bool a_FromSaveState) {
     ArtifactRelic::OnCreated(a_FromSaveState);

@@ -57,37 +57,42 @@ public:
     void OnTileDestroyed(Tile& a_Tile) override;
 };
 
-class ArtifactReplaceTileOnPlacement : public ArtifactRelic {
+// Puts the result tile in the place of a placed tile. The new tile tells no relic, so a
+// replacement never sets off another.
+class ArtifactReplacingRelic : public ArtifactRelic {
 public:
-    PLATFORM_OBJECT(ArtifactReplaceTileOnPlacement)
-    explicit ArtifactReplaceTileOnPlacement(const Artifact& a_Record);
+    explicit ArtifactReplacingRelic(const Artifact& a_Record);
 
     const Tile* m_AffectedTileType;
     const Tile* m_TileResultTemplate;
+
+protected:
+    void Replace(Tile& a_Tile) const;
+};
+
+class ArtifactReplaceTileOnPlacement : public ArtifactReplacingRelic {
+public:
+    PLATFORM_OBJECT(ArtifactReplaceTileOnPlacement)
+    using ArtifactReplacingRelic::ArtifactReplacingRelic;
 
     void OnTilePlaced(Tile& a_Tile) override;
 };
 
 // A tower placed beside a tile of the affected class becomes the result tile.
-class ArtifactReplaceTowerOnAdjacentTilePlacement : public ArtifactRelic {
+class ArtifactReplaceTowerOnAdjacentTilePlacement : public ArtifactReplacingRelic {
 public:
     PLATFORM_OBJECT(ArtifactReplaceTowerOnAdjacentTilePlacement)
-    explicit ArtifactReplaceTowerOnAdjacentTilePlacement(const Artifact& a_Record);
-
-    const Tile* m_AffectedTileType;
-    const Tile* m_TileResultTemplate;
+    using ArtifactReplacingRelic::ArtifactReplacingRelic;
 
     void OnTilePlaced(Tile& a_Tile) override;
 };
 
 // Pays once when equipped, and for every destroyed tile of its class (of any class without one).
-class ArtifactResourceOnTileDestroyed : public ArtifactRelic {
+class ArtifactResourceOnTileDestroyed : public ArtifactResourceRelic {
 public:
     PLATFORM_OBJECT(ArtifactResourceOnTileDestroyed)
     explicit ArtifactResourceOnTileDestroyed(const Artifact& a_Record);
 
-    Resource m_Resource;
-    int m_Amount;
     const Tile* m_TileOfType;
 
     void OnCreated(bool a_FromSaveState) override;

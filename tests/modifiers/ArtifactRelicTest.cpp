@@ -42,6 +42,7 @@ public:
     using RelicTest::m_Encounters;
     using RelicTest::m_Modifiers;
     using RelicTest::m_Screen;
+    using RelicTest::PayingWaves;
     using RelicTest::PlaceWithRelics;
     using RelicTest::Raise;
     using RelicTest::Record;
@@ -64,18 +65,6 @@ public:
         enemy.m_HealthCurrent = a_Health;
         Raise([&enemy](ArtifactHooks& a_Relic) { a_Relic.OnEnemySpawned(enemy); });
         return enemy;
-    }
-    // The waves whose turn start paid, over the turn starts a_First..a_Last.
-    std::vector<int> PayingWaves(Resource a_Resource, int a_First, int a_Last) {
-        std::vector<int> waves;
-        for (int wave = a_First; wave <= a_Last; ++wave) {
-            const int before = Amount(a_Resource);
-            BeginTurnAtWave(wave);
-            if (Amount(a_Resource) != before) {
-                waves.push_back(wave);
-            }
-        }
-        return waves;
     }
     static void PassStockpile() {
         Raise([](ArtifactHooks& a_Relic) { a_Relic.OnStockpileSkipped(); });
@@ -105,63 +94,6 @@ void NoSetup(RelicTableTest&, Artifact&) {}
 
 const RelicCase kRelicCases[] = {
     // ---- Resources ----
-    {"EveryThirdTurnPaysAtWaves7And10And13WhenEquippedAtWave5",
-     {"."},
-     Class::ArtifactResourceOnBeginTurn,
-     [](RelicTableTest& a_Test, Artifact& a_Record) {
-         a_Test.SetAmount(Resource::Wave, 5);
-         a_Record.m_Resource = Resource::Bridges;
-         a_Record.m_Amount = 1;
-         a_Record.m_TurnsToCharge = 3;
-     },
-     [](RelicTableTest& a_Test) {
-         EXPECT_EQ(a_Test.PayingWaves(Resource::Bridges, 6, 14), (std::vector<int>{7, 10, 13}));
-         EXPECT_EQ(a_Test.m_Screen.m_Messages.size(), 3u);
-     }},
-    {"EveryTurnPaysWithAChargeOfOne",
-     {"."},
-     Class::ArtifactResourceOnBeginTurn,
-     [](RelicTableTest&, Artifact& a_Record) {
-         a_Record.m_Resource = Resource::Coins;
-         a_Record.m_Amount = 2;
-         a_Record.m_TurnsToCharge = 1;
-     },
-     [](RelicTableTest& a_Test) {
-         EXPECT_EQ(a_Test.PayingWaves(Resource::Coins, 1, 3), (std::vector<int>{1, 2, 3}));
-     }},
-    {"AChargeBelowOneNeverPays",
-     {"."},
-     Class::ArtifactResourceOnBeginTurn,
-     [](RelicTableTest&, Artifact& a_Record) {
-         a_Record.m_Amount = 2;
-         a_Record.m_TurnsToCharge = 0;
-     },
-     [](RelicTableTest& a_Test) {
-         EXPECT_TRUE(a_Test.PayingWaves(Resource::Coins, 1, 4).empty());
-     }},
-    {"ACertainChancePaysEveryTurnWithItsMessage",
-     {"."},
-     Class::ArtifactResourceChanceOnBeginTurn,
-     [](RelicTableTest&, Artifact& a_Record) {
-         a_Record.m_Amount = 2;
-         a_Record.m_Chance = 1.0f;
-     },
-     [](RelicTableTest& a_Test) {
-         EXPECT_EQ(a_Test.PayingWaves(Resource::Coins, 1, 2), (std::vector<int>{1, 2}));
-         ASSERT_EQ(a_Test.m_Screen.m_Messages.size(), 2u);
-         EXPECT_TRUE(a_Test.m_Screen.m_Messages[0].ends_with(": <sprite=1>2"))
-             << a_Test.m_Screen.m_Messages[0];
-     }},
-    {"ANoneChanceNeverPays",
-     {"."},
-     Class::ArtifactResourceChanceOnBeginTurn,
-     [](RelicTableTest&, Artifact& a_Record) {
-         a_Record.m_Amount = 2;
-         a_Record.m_Chance = 0.0f;
-     },
-     [](RelicTableTest& a_Test) {
-         EXPECT_TRUE(a_Test.PayingWaves(Resource::Coins, 1, 20).empty());
-     }},
     {"ACompletedBlueprintPaysItsStack",
      {"."},
      Class::ArtifactResourceOnBlueprintCompleted,
@@ -287,21 +219,6 @@ const RelicCase kRelicCases[] = {
          EXPECT_EQ(a_Test.m_Screen.m_HandAdvances, 0);
          a_Test.PlaceWithRelics(*a_Test.m_Tower, {1, 0});
          EXPECT_EQ(a_Test.m_Screen.m_HandAdvances, 1);
-     }},
-    {"ATileBetweenTwoOfTheAffectedClassGoesOnceAndIsToldOnce",
-     {"..."},
-     Class::ArtifactDestroyTileOnAdjacentTilePlacement,
-     [](RelicTableTest& a_Test, Artifact& a_Record) {
-         a_Record.m_AffectedTileType = a_Test.m_Building;
-         a_Test.Stand(*a_Test.m_Building, {0, 0});
-         a_Test.Stand(*a_Test.m_Building, {2, 0});
-     },
-     [](RelicTableTest& a_Test) {
-         DestroyedTileListener& listener = a_Test.EquipListener();
-         a_Test.PlaceWithRelics(*a_Test.m_Tower, {1, 0});
-         EXPECT_EQ(a_Test.TileNameAt({1, 0}), "");
-         EXPECT_EQ(listener.m_TimesTold, 1);
-         EXPECT_EQ(a_Test.m_Modifiers->m_TilesDestroyed, 1);
      }},
     {"ADiagonalNeighbourCountsOnlyWithTheDiagonalStat",
      {"..", ".."},
@@ -521,7 +438,7 @@ const RelicCase kRelicCases[] = {
          EXPECT_EQ(a_Test.TileNameAt({0, 0}), "Building");
          EXPECT_EQ(a_Test.m_Modifiers->m_TilesDestroyed, 1);
      }},
-    {"ADestroyedTilePaysAndRequestsOnceWhenAnotherRelicDestroysIt",
+    {"ATileBetweenTwoOfTheAffectedClassGoesOnceAndTheRelicsHearOnce",
      {"..."},
      Class::ArtifactDestroyTileOnAdjacentTilePlacement,
      [](RelicTableTest& a_Test, Artifact& a_Record) {
@@ -530,6 +447,7 @@ const RelicCase kRelicCases[] = {
          a_Test.Stand(*a_Test.m_Building, {2, 0});
      },
      [](RelicTableTest& a_Test) {
+         DestroyedTileListener& listener = a_Test.EquipListener();
          Artifact& pay = a_Test.Record(Class::ArtifactResourceOnTileDestroyed, "Pay");
          pay.m_Amount = 1;
          Artifact& request = a_Test.Record(Class::ArtifactEncounterOnTileDestroyed, "Request");
@@ -537,12 +455,71 @@ const RelicCase kRelicCases[] = {
          ASSERT_NE(a_Test.Equip(pay), nullptr);
          ASSERT_NE(a_Test.Equip(request), nullptr);
          a_Test.PlaceWithRelics(*a_Test.m_Tower, {1, 0});
+         EXPECT_EQ(a_Test.TileNameAt({1, 0}), "");
+         EXPECT_EQ(listener.m_TimesTold, 1);
+         EXPECT_EQ(a_Test.m_Modifiers->m_TilesDestroyed, 1);
+         // One payment on equipping, one for the tile.
          EXPECT_EQ(a_Test.Amount(Resource::Coins), 2);
          EXPECT_EQ(GameManager::Instance().m_RequestedEncounters.size(), 1u);
      }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Relics, RelicTableTest, ::testing::ValuesIn(kRelicCases),
+                         [](const auto& a_Info) { return std::string(a_Info.param.m_Name); });
+
+// ---- Paying at turn starts ----
+
+struct TurnPayCase {
+    const char* m_Name;
+    Class m_Class;
+    int m_EquippedAtWave;
+    int m_TurnsToCharge;
+    float m_Chance;
+    int m_LastWave;
+    std::vector<int> m_PayingWaves;
+};
+
+class RelicTurnPayTest : public RelicTest, public ::testing::WithParamInterface<TurnPayCase> {};
+
+TEST_P(RelicTurnPayTest, PaysAtTheseTurnStartsWithAMessage) {
+    const TurnPayCase& relic = GetParam();
+    Build({"."});
+    SetAmount(Resource::Wave, relic.m_EquippedAtWave);
+    Artifact& record = Record(relic.m_Class);
+    record.m_Resource = Resource::Coins;
+    record.m_Amount = 2;
+    record.m_TurnsToCharge = relic.m_TurnsToCharge;
+    record.m_Chance = relic.m_Chance;
+    ASSERT_NE(Equip(record), nullptr);
+    EXPECT_EQ(PayingWaves(Resource::Coins, relic.m_EquippedAtWave + 1, relic.m_LastWave),
+              relic.m_PayingWaves);
+    ASSERT_EQ(m_Screen.m_Messages.size(), relic.m_PayingWaves.size());
+    for (const std::string& message : m_Screen.m_Messages) {
+        EXPECT_TRUE(message.ends_with(": <sprite=1>2")) << message;
+    }
+}
+
+const TurnPayCase kTurnPayCases[] = {
+    {"EveryThirdTurnFromWave5PaysAtWaves7And10And13",
+     Class::ArtifactResourceOnBeginTurn,
+     5,
+     3,
+     0.0f,
+     14,
+     {7, 10, 13}},
+    {"AChargeOfOnePaysEveryTurn", Class::ArtifactResourceOnBeginTurn, 0, 1, 0.0f, 3, {1, 2, 3}},
+    {"AChargeBelowOneNeverPays", Class::ArtifactResourceOnBeginTurn, 0, 0, 0.0f, 4, {}},
+    {"ACertainChancePaysEveryTurn",
+     Class::ArtifactResourceChanceOnBeginTurn,
+     0,
+     1,
+     1.0f,
+     2,
+     {1, 2}},
+    {"ANoChanceNeverPays", Class::ArtifactResourceChanceOnBeginTurn, 0, 1, 0.0f, 20, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Relics, RelicTurnPayTest, ::testing::ValuesIn(kTurnPayCases),
                          [](const auto& a_Info) { return std::string(a_Info.param.m_Name); });
 
 // ---- Equipping ----

@@ -16,6 +16,7 @@
 #include "modifiers/Artifact.h"
 #include "modifiers/ArtifactFactory.h"
 #include "modifiers/ArtifactRelic.h"
+#include "platform/Random.h"
 #include "platform/Scene.h"
 
 namespace relic_test {
@@ -61,6 +62,8 @@ protected:
         services.m_Modifiers = m_Modifiers;
         services.SetScreen(&platform::Scene::Get().Create<platform::Object>("Screen"), &m_Screen);
         GameManager::Instance().StartListeningToResources();
+        // Chances and random cells come from the shared generator: the same every run.
+        platform::Random::Global().SetSeed(1);
         SetAmount(Resource::MaxLives, 10);
         SetAmount(Resource::Lives, 10);
     }
@@ -97,6 +100,18 @@ protected:
         Raise([](ArtifactHooks& a_Relic) { a_Relic.OnBeginWave(); });
     }
 
+    // The waves whose turn start paid, over the turn starts a_First..a_Last.
+    static std::vector<int> PayingWaves(Resource a_Resource, int a_First, int a_Last) {
+        std::vector<int> waves;
+        for (int wave = a_First; wave <= a_Last; ++wave) {
+            const int before = Amount(a_Resource);
+            BeginTurnAtWave(wave);
+            if (Amount(a_Resource) != before) {
+                waves.push_back(wave);
+            }
+        }
+        return waves;
+    }
     static int Amount(Resource a_Resource) {
         return ResourceManager::Instance().GetResource(a_Resource);
     }

@@ -65,6 +65,10 @@ void ArtifactReplacingRelic::Replace(Tile& a_Tile) const {
     GridManager& grid = GridManager::Instance();
     const GridPosition cell = a_Tile.m_Position;
     grid.DestroyTile(a_Tile, false);
+    // A tile the grid would not let go keeps its cell.
+    if (grid.IsTilePlaced(a_Tile)) {
+        return;
+    }
     Tile& replacement = grid.CreateTile(*m_TileResultTemplate, cell);
     replacement.OnSpawnedOnGrid();
     grid.PlaceTileOnGrid(replacement, false, false, true);

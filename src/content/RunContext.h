@@ -32,6 +32,9 @@ struct RunContext {
         bool m_IsEndless = false;
     };
     std::function<WaveMode()> m_GetWaveMode;
+    // GameFlowManager.m_LaneMode: which of the guild's encounter schedules the run follows.
+    // Empty: Single, the lane mode a fresh game starts with.
+    std::function<DescriptionGameMode::Lanes()> m_GetLaneMode;
     // The artifact classes of the relics the player wears. Empty: none.
     std::function<std::vector<std::string>()> m_GetEquippedArtifactClasses;
     // The player's progress (InventoryManager). Null: no progress at all.

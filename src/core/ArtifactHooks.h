@@ -4,6 +4,7 @@
 #include "modifiers/Encounter.h"
 #include "platform/Object.h"
 
+class Blueprint;
 class Enemy;
 class Tile;
 
@@ -27,4 +28,7 @@ public:
     virtual void OnTileDestroyed(Tile& /*a_Tile*/) {}
     // Losses only, with the amount the change was asked for.
     virtual void OnResourceChanged(Resource /*a_Resource*/, int /*a_Amount*/) {}
+    // The player left a stockpile without taking a card.
+    virtual void OnStockpileSkipped() {}
+    virtual void OnBlueprintCompleted(Blueprint& /*a_Blueprint*/) {}
 };

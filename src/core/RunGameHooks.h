@@ -18,6 +18,15 @@ public:
     // a hook that destroys a relic, or equips one, never reaches a relic it should not. The one
     // way relic hooks are raised.
     virtual void ForEachArtifact(const std::function<void(ArtifactHooks&)>& /*a_Hook*/) const {}
+    // The one way a relic is equipped: a clone of a_Template joins the relics, one per class;
+    // null when that class is already worn.
+    virtual ArtifactHooks* EquipArtifact(const ArtifactHooks& /*a_Template*/,
+                                         bool /*a_FromSaveState*/) {
+        return nullptr;
+    }
+    // What the turn so far has seen: tiles placed, and lives lost (zero or negative).
+    virtual int GetTilesPlacedThisTurn() const { return 0; }
+    virtual int GetLivesLostThisTurn() const { return 0; }
     // The run's score record; null outside a run.
     virtual Score* GetRunScore() { return nullptr; }
     // The group the player drags across the island; null when none is dragged.

@@ -100,6 +100,8 @@ public:
     virtual bool HasCurrentEncounter() const { return false; }
     virtual bool IsCurrentEncounterCompleted() const { return true; }
     virtual void DestroyCurrentEncounter() {}
+    // Hides the current encounter while a tile group it handed out is placed, and shows it again.
+    virtual void SetCurrentEncounterActive(bool /*a_Active*/) {}
     // A dig site offers the player a copy of the tile placed on it, as a one-card encounter.
     virtual void OfferDuplicateTile(const Tile& /*a_Tile*/) {}
 };

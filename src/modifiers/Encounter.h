@@ -65,6 +65,8 @@ public:
     bool m_DarkenBackground = false;
     bool m_EnableGridViewToggle = false;
     Category m_Category = Category::Event;
+    // Set on a clone in a run when it is done; the turn loop waits for it.
+    bool m_IsCompleted = false;
 
     // Reward encounters.
     int m_NumRewards = 3;
@@ -87,4 +89,8 @@ public:
     float m_WinChance = 0.5f;
     int m_Bet = 1;
     int m_Reward = 5;
+
+    // Called once, right after the clone is made.
+    virtual void OnCreated() {}
+    virtual void OnCompleted() { m_IsCompleted = true; }
 };

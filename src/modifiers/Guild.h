@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DescriptionGameMode.h"
 #include "grid/ShapeTexture.h"
 #include "grid/TileGroup.h"
 #include "modifiers/EncounterDefinition.h"
@@ -54,6 +55,11 @@ public:
     // Which kind of encounter comes at which wave, by lane mode.
     std::vector<EncounterDefinition> m_EncountersMultiLane;
     std::vector<EncounterDefinition> m_EncountersSingleLane;
+    const std::vector<EncounterDefinition>& GetEncounterDescription(
+        DescriptionGameMode::Lanes a_Lanes) const {
+        return a_Lanes == DescriptionGameMode::Lanes::Single ? m_EncountersSingleLane
+                                                             : m_EncountersMultiLane;
+    }
     // Left out of the bonus rewards and the relics, by name.
     std::vector<const Reward*> m_ExcludedStockpileRewards;
     std::vector<const Encounter*> m_ExcludedEncounters;

@@ -76,6 +76,8 @@ public:
     void OnLivesLost(int a_Amount) override { m_LivesLostThisTurn += a_Amount; }
     void OnResourceLost(Resource a_Resource, int a_Amount) override;
     void OnGameOver() override { RequestGameOver(GameEndState::Defeat); }
+    int GetTilesPlacedThisTurn() const override { return m_TilesPlacedThisTurn; }
+    int GetLivesLostThisTurn() const override { return m_LivesLostThisTurn; }
 
     // Run lifecycle.
     void RequestStartNewGame();
@@ -107,7 +109,7 @@ public:
     void DeselectTile();
 
     // Relics: one per class; none when that class is already equipped.
-    ArtifactHooks* EquipArtifact(const ArtifactHooks& a_Template, bool a_FromSaveState);
+    ArtifactHooks* EquipArtifact(const ArtifactHooks& a_Template, bool a_FromSaveState) override;
     void DestroyArtifact(ArtifactHooks* a_Artifact);
     // The equipped relics still alive, in equip order.
     std::vector<ArtifactHooks*> GetArtifacts() const;

@@ -71,8 +71,6 @@ private:
     StateDelegate m_CurrentStateDelegate;
     StateDelegate m_RequestedStateDelegate;
     bool m_RetryRequestUntilItWorks = false;
-    // Always false: a pending request is applied directly, the current state is never asked.
-    bool m_AskForStateRequest = false;
     std::string m_DebugName;
     bool m_IsDebugActivated = false;
     StateDelegate m_PreviousState;

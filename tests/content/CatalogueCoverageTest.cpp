@@ -63,9 +63,9 @@ ContentCatalogue* CatalogueCoverageTest::s_Catalogue = nullptr;
 template <class E, class Family, class TypeOf>
 void ExpectOnePerType(const Family& a_Family, TypeOf a_TypeOf) {
     for (const auto& [name, value] : EnumNames<E>::kNames) {
-        const auto count =
-            std::count_if(a_Family.GetTemplates().begin(), a_Family.GetTemplates().end(),
-                          [&](const auto& a_Item) { return a_TypeOf(*a_Item) == value; });
+        const auto count = std::count_if(
+            a_Family.GetTemplates().begin(), a_Family.GetTemplates().end(),
+            [&, value = value](const auto& a_Item) { return a_TypeOf(*a_Item) == value; });
         EXPECT_EQ(count, 1) << a_Family.GetFile() << ": " << name;
     }
 }
@@ -79,7 +79,7 @@ TEST_F(CatalogueCoverageTest, EveryTypeTheCodeNamesHasItsTemplate) {
                              [](const DescriptionRarity& a_Item) { return a_Item.m_Rarity; });
     ExpectOnePerType<Slot::Type>(All().m_Slots, [](const Slot& a_Item) { return a_Item.m_Type; });
     for (const auto& [name, type] : EnumNames<DescriptionGameMode::Type>::kNames) {
-        const auto has = [type](const auto& a_Family) {
+        const auto has = [type = type](const auto& a_Family) {
             const auto& modes = a_Family.GetTemplates();
             return std::count_if(modes.begin(), modes.end(),
                                  [type](const auto& a_Mode) { return a_Mode->m_Type == type; });
@@ -94,23 +94,27 @@ TEST_F(CatalogueCoverageTest, EveryCategoryHasGroupsAtEveryRarityInEveryCampaign
             continue;
         }
         const std::vector<const TileGroup*> dealt = Dealt(*campaign, 1000);
-        for (const auto& [category, categoryValue] : EnumNames<TileGroup::Category>::kNames) {
-            for (const auto& [rarity, rarityValue] : EnumNames<Rarity>::kNames) {
+        for (const auto& category : EnumNames<TileGroup::Category>::kNames) {
+            for (const auto& rarity : EnumNames<Rarity>::kNames) {
                 const bool found =
                     std::any_of(dealt.begin(), dealt.end(), [&](const TileGroup* a_Group) {
-                        return a_Group->m_Category == categoryValue &&
-                               a_Group->m_Rarity == rarityValue;
+                        return a_Group->m_Category == category.m_Value &&
+                               a_Group->m_Rarity == rarity.m_Value;
                     });
-                EXPECT_TRUE(found) << campaign->GetName() << ": " << category << " " << rarity;
+                EXPECT_TRUE(found)
+                    << campaign->GetName() << ": " << category.m_Name << " " << rarity.m_Name;
             }
         }
     }
     // A first run, without any progress, is dealt commons of every category.
     const std::vector<const TileGroup*> first = Dealt(BaseGame(), 0);
     for (const auto& [category, value] : EnumNames<TileGroup::Category>::kNames) {
-        EXPECT_TRUE(std::any_of(first.begin(), first.end(), [&](const TileGroup* a_Group) {
-            return a_Group->m_Category == value && a_Group->m_Rarity == Rarity::Common;
-        })) << category;
+        EXPECT_TRUE(std::any_of(first.begin(), first.end(),
+                                [value = value](const TileGroup* a_Group) {
+                                    return a_Group->m_Category == value &&
+                                           a_Group->m_Rarity == Rarity::Common;
+                                }))
+            << category;
     }
 }
 
@@ -206,9 +210,12 @@ TEST_F(CatalogueCoverageTest, TheRunCanStartAndEveryPileHasEnoughToDeal) {
     // Every rarity of the reward deck has rewards to deal from the start.
     for (const auto& [name, rarity] : EnumNames<Rarity>::kNames) {
         const auto& rewards = BaseGame().m_ContentBonusRewards;
-        EXPECT_TRUE(std::any_of(rewards.begin(), rewards.end(), [rarity](const Reward* a_Reward) {
-            return a_Reward->m_Rarity == rarity && a_Reward->m_ExpansionUnlockAtLevel == 0;
-        })) << name;
+        EXPECT_TRUE(std::any_of(rewards.begin(), rewards.end(),
+                                [rarity = rarity](const Reward* a_Reward) {
+                                    return a_Reward->m_Rarity == rarity &&
+                                           a_Reward->m_ExpansionUnlockAtLevel == 0;
+                                }))
+            << name;
     }
     // The daily pair draws among at least two of each type, so days differ.
     for (Challenge::Type type : {Challenge::Type::Positive, Challenge::Type::Negative}) {

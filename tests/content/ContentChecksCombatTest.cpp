@@ -216,8 +216,9 @@ protected:
         std::vector<std::string> missing;
         for (const auto& [name, value] : EnumNames<E>::kNames) {
             const auto& items = a_Family.GetTemplates();
-            if (std::none_of(items.begin(), items.end(),
-                             [&](const auto& a_Item) { return a_ValueOf(*a_Item) == value; })) {
+            if (std::none_of(items.begin(), items.end(), [&, value = value](const auto& a_Item) {
+                    return a_ValueOf(*a_Item) == value;
+                })) {
                 missing.emplace_back(name);
             }
         }

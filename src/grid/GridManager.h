@@ -195,6 +195,15 @@ public:
     Path* GetPathByTile(const Tile& a_Tile) const;
     TilePath* GetPathTileByOffset(const TilePath& a_Tile, int a_Offset) const;
     int GetPathTileIndex(const TilePath& a_Tile, bool a_Reverse) const;
+    // How far a lane's road runs from its crystal, walked as the enemies walk it, with the tiles
+    // of a held group standing on their cells over what is placed there.
+    struct RouteReach {
+        // Road tiles walked, the crystal's own included.
+        int m_Length = 0;
+        // The far end opens onto free ground, where the next road goes without a bridge.
+        bool m_EndsOnFreeGround = false;
+    };
+    RouteReach GetRouteReach(const Path& a_Path, const std::vector<Tile*>& a_HeldTiles) const;
 
     // Ground.
     Ground& CreateGround(GridPosition a_Position, Ground::Type a_Type, bool a_Animate);
@@ -257,7 +266,12 @@ private:
         std::vector<TilePath*> m_Tiles;
         // The walk stopped because the road came round to a tile it had passed.
         bool m_ClosedARing = false;
+        // The cell the far end opens onto, when no road stands there.
+        std::optional<GridPosition> m_OpenEnd;
     };
+    // a_RoadAt(cell) is the road standing on a cell, or null.
+    template <class RoadAt>
+    static Walk WalkRoute(const Path& a_Path, bool a_Reverse, const RoadAt& a_RoadAt);
     Walk WalkRoute(const Path& a_Path, bool a_Reverse) const;
     static std::vector<const TileGroup*> GetRunTileGroupTemplates();
 

@@ -26,28 +26,29 @@ std::vector<TilePath*> GridManager::CalculateEnemyWalkingPath(const Path& a_Path
     return WalkRoute(a_Path, a_Reverse).m_Tiles;
 }
 
-GridManager::Walk GridManager::WalkRoute(const Path& a_Path, bool a_Reverse) const {
+template <class RoadAt>
+GridManager::Walk GridManager::WalkRoute(const Path& a_Path, bool a_Reverse,
+                                         const RoadAt& a_RoadAt) {
     Walk walk;
-    auto* tile = dynamic_cast<TilePath*>(GetTileByPosition(a_Path.m_Position));
+    TilePath* tile = a_RoadAt(a_Path.m_Position);
     if (!tile) {
         return walk;
     }
     walk.m_Tiles.push_back(tile);
     GridPosition direction = a_Reverse ? -a_Path.m_StartDirection : a_Path.m_StartDirection;
     for (;;) {
+        // Always a side the tile is open towards, so only the next tile's side is left to check.
         direction = tile->GetConnectedPosition(direction);
         if (direction == Direction::kNone) {
             break;
         }
         const GridPosition next = tile->m_Position + direction;
-        TilePath* joined = nullptr;
-        for (TilePath* neighbour : GetAdjacentConnectedPathTiles(*tile)) {
-            if (neighbour->m_Position == next) {
-                joined = neighbour;
-                break;
-            }
-        }
+        TilePath* joined = a_RoadAt(next);
         if (!joined) {
+            walk.m_OpenEnd = next;
+            break;
+        }
+        if (!joined->IsOpenTowards(-direction)) {
             break;
         }
         // A ring of road would walk forever: the route ends where it would come round again.
@@ -60,6 +61,33 @@ GridManager::Walk GridManager::WalkRoute(const Path& a_Path, bool a_Reverse) con
     }
     std::reverse(walk.m_Tiles.begin(), walk.m_Tiles.end());
     return walk;
+}
+
+GridManager::Walk GridManager::WalkRoute(const Path& a_Path, bool a_Reverse) const {
+    return WalkRoute(a_Path, a_Reverse, [this](GridPosition a_Cell) {
+        return dynamic_cast<TilePath*>(GetTileByPosition(a_Cell));
+    });
+}
+
+GridManager::RouteReach GridManager::GetRouteReach(const Path& a_Path,
+                                                   const std::vector<Tile*>& a_HeldTiles) const {
+    const auto heldAt = [&a_HeldTiles](GridPosition a_Cell) -> Tile* {
+        for (Tile* tile : a_HeldTiles) {
+            if (tile->m_Position == a_Cell) {
+                return tile;
+            }
+        }
+        return nullptr;
+    };
+    const Walk walk = WalkRoute(a_Path, false, [this, &heldAt](GridPosition a_Cell) {
+        Tile* held = heldAt(a_Cell);
+        return dynamic_cast<TilePath*>(held ? held : GetTileByPosition(a_Cell));
+    });
+    RouteReach reach;
+    reach.m_Length = static_cast<int>(walk.m_Tiles.size());
+    reach.m_EndsOnFreeGround = walk.m_OpenEnd && !heldAt(*walk.m_OpenEnd) &&
+                               IsPositionFreeAndOnGround(*walk.m_OpenEnd, false, false);
+    return reach;
 }
 
 void GridManager::MoveCrystalToFurthestPoint() {

@@ -175,6 +175,47 @@ TEST_F(RouteTest, LosingTheCrystalTileLeavesTheLaneWithoutARoute) {
     EXPECT_EQ(Grid().GetPathByTile(*Grid().GetTileByPosition({1, 1})), nullptr);
 }
 
+struct ReachCase {
+    const char* m_Name;
+    std::vector<std::string_view> m_Map;
+    // Tiles of a held group over the map: glyph and cell.
+    Roads m_Held;
+    int m_Length;
+    bool m_EndsOnFreeGround;
+};
+
+// The walk from the crystal to the far end, as a placement would leave it.
+TEST_F(RouteTest, ReachOfALaneWithAndWithoutAHeldGroup) {
+    const std::vector<ReachCase> cases{
+        {"the end opens onto free ground", {".", "│", "╵"}, {}, 2, true},
+        {"the end opens onto the sea", {" ", "│", "╵"}, {}, 2, false},
+        {"the end opens onto a building", {"B", "│", "╵"}, {}, 2, false},
+        {"the end is closed", {".", "╷", "╵"}, {}, 2, false},
+        {"a held road carries the walk on", {".", ".", "│", "╵"}, {{"│", {0, 2}}}, 3, true},
+        {"a held road that turns away ends it", {".", ".", "│", "╵"}, {{"─", {0, 2}}}, 2, false},
+        {"a held building takes the free cell", {".", ".", "│", "╵"}, {{"B", {0, 2}}}, 2, false},
+        {"a held road stands over a placed one", {".", "╷", "╵"}, {{"│", {0, 1}}}, 2, true},
+        {"a ring has no open end", {"┌┐", "├┘", "│.", "╵."}, {}, 6, false},
+        {"no road on the crystal's cell", {".", "."}, {}, 0, false},
+    };
+    for (const ReachCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        Grid().Reset();
+        BuildRows(c.m_Map);
+        const Path& lane = AddLane({0, 0}, Direction::kUp);
+        const std::vector<TilePath*> placedRoute = lane.GetPathTiles();
+        std::vector<Tile*> held;
+        for (const auto& [glyph, cell] : c.m_Held) {
+            held.push_back(&Unplaced(glyph, cell));
+        }
+        const GridManager::RouteReach reach = Grid().GetRouteReach(lane, held);
+        EXPECT_EQ(reach.m_Length, c.m_Length);
+        EXPECT_EQ(reach.m_EndsOnFreeGround, c.m_EndsOnFreeGround);
+        // Without the group the walk is the lane's own route.
+        EXPECT_EQ(Grid().GetRouteReach(lane, {}).m_Length, static_cast<int>(placedRoute.size()));
+    }
+}
+
 TEST_F(RouteTest, OffsetsAndIndicesAlongARoute) {
     Build({
         ".│.╶",

@@ -1,6 +1,5 @@
 #include "BotPlayer.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -37,59 +36,6 @@ const GameViewController* BotGetScreen() {
 const TileGroup* BotGetHeldGroup() {
     return GameManager::HasInstance() ? GameManager::Instance().m_TileGroupToBePlaced.Get()
                                       : nullptr;
-}
-
-struct BotRoute {
-    int m_Length = 0;
-    // The road's far end faces free ground, where the next road can go without bridges.
-    bool m_EndsOpen = false;
-};
-
-// A lane's route as the game walks it from the crystal, over the placed roads and, when given,
-// the held group's.
-BotRoute BotWalkRoute(const Path& a_Path, const std::vector<Tile*>* a_Held) {
-    const GridManager& grid = GridManager::Instance();
-    const auto roadAt = [&grid, a_Held](GridPosition a_Cell) -> const TilePath* {
-        if (a_Held) {
-            for (const Tile* tile : *a_Held) {
-                if (tile->m_Position == a_Cell) {
-                    return dynamic_cast<const TilePath*>(tile);
-                }
-            }
-        }
-        return dynamic_cast<const TilePath*>(grid.GetTileByPosition(a_Cell));
-    };
-    const auto isHeld = [a_Held](GridPosition a_Cell) {
-        return a_Held && std::any_of(a_Held->begin(), a_Held->end(), [a_Cell](const Tile* a_Tile) {
-                   return a_Tile->m_Position == a_Cell;
-               });
-    };
-    BotRoute route;
-    const TilePath* tile = roadAt(a_Path.m_Position);
-    if (!tile) {
-        return route;
-    }
-    std::set<std::pair<int, int>> walked{{tile->m_Position.y, tile->m_Position.x}};
-    GridPosition direction = a_Path.m_StartDirection;
-    for (;;) {
-        direction = tile->GetConnectedPosition(direction);
-        if (direction == Direction::kNone) {
-            break;
-        }
-        const GridPosition cell = tile->m_Position + direction;
-        const TilePath* next = roadAt(cell);
-        if (!next) {
-            route.m_EndsOpen = !isHeld(cell) && grid.IsPositionFreeAndOnGround(cell, false, false);
-            break;
-        }
-        if (!next->IsOpenTowards(-direction) ||
-            !walked.insert({next->m_Position.y, next->m_Position.x}).second) {
-            break;
-        }
-        tile = next;
-    }
-    route.m_Length = static_cast<int>(walked.size());
-    return route;
 }
 
 }  // namespace
@@ -265,14 +211,14 @@ bool BotPlayer::RateHeldGroup(const TileGroup& a_Group, int& a_Score) const {
         if (!anyRoad) {
             continue;
         }
-        const BotRoute after = BotWalkRoute(*path, &tiles);
-        const int gain = after.m_Length - BotWalkRoute(*path, nullptr).m_Length;
+        const GridManager::RouteReach after = grid.GetRouteReach(*path, tiles);
+        const int gain = after.m_Length - grid.GetRouteReach(*path, {}).m_Length;
         if (gain < 0) {
             return false;
         }
         if (gain > 0) {
             ++lanesExtended;
-            openEnds += after.m_EndsOpen ? 1 : 0;
+            openEnds += after.m_EndsOnFreeGround ? 1 : 0;
         }
         routeGain += gain;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/CombatEvents.h"
 #include "combat/CombatLayers.h"
 #include "combat/WaveManager.h"
 #include "core/ResourceManager.h"
@@ -151,6 +152,7 @@ void Enemy::Die() {
     if (Score* score = RunServices::Get().GetGame().GetRunScore()) {
         score->m_EnemiesKilled += 1;
     }
+    CombatListener::Raise([this](CombatListener& a_Listener) { a_Listener.OnEnemyKilled(*this); });
     WaveManager::Instance().DestroyEnemy(*this, true);
 }
 
@@ -210,14 +212,18 @@ void Enemy::ArriveAtTarget() {
     // kill this one too, or it would count as a kill as well.
     m_IsAlive = false;
     const Stats& stats = StatsManager::Instance().m_Stats;
+    int livesLost = 0;
     if (stats.m_InvincibleForWaves <= 0) {
         if (Path* path = m_Path.Get()) {
             path->AnimateCrystalHit();
         }
-        ResourceManager::Instance().AddResource(Resource::Lives, -stats.m_EnemyDamageToCrystal,
-                                                true, true);
+        livesLost = stats.m_EnemyDamageToCrystal;
+        ResourceManager::Instance().AddResource(Resource::Lives, -livesLost, true, true);
         RunServices::Get().m_Modifiers->OnGuildLostLifeFromEnemy();
     }
+    CombatListener::Raise([this, livesLost](CombatListener& a_Listener) {
+        a_Listener.OnEnemyArrived(*this, livesLost);
+    });
     WaveManager::Instance().DestroyEnemy(*this, false);
 }
 

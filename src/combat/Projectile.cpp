@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/CombatEvents.h"
 #include "combat/CombatLayers.h"
 #include "combat/Debuff.h"
 #include "combat/Enemy.h"
@@ -30,8 +31,18 @@ void Projectile::DestroyProjectile() {
     platform::Scene::Get().Destroy(this);
 }
 
-void Projectile::DealDamageToEnemy(Enemy& a_Enemy, float a_Damage) {
+void Projectile::HitEnemy(Enemy& a_Enemy, float a_Damage) {
+    // An enemy already down takes no damage, so it is not hit either.
+    if (CombatListener::HasListeners() && a_Enemy.m_IsAlive && a_Enemy.IsAlive()) {
+        CombatListener::Raise([this, &a_Enemy, a_Damage](CombatListener& a_Listener) {
+            a_Listener.OnProjectileHit(*this, a_Enemy, a_Damage);
+        });
+    }
     a_Enemy.TakeDamage(a_Damage);
+}
+
+void Projectile::DealDamageToEnemy(Enemy& a_Enemy, float a_Damage) {
+    HitEnemy(a_Enemy, a_Damage);
     if (m_DebuffToApply) {
         auto debuff = std::make_unique<Debuff>();
         debuff->OnCreated(*m_DebuffToApply);

@@ -83,12 +83,17 @@ public:
         m_TargetPosition = a_TargetPosition;
     }
     virtual void DestroyProjectile();
+    // The damage, then the debuff the shot gives.
     void DealDamageToEnemy(Enemy& a_Enemy, float a_Damage);
 
     // Turns to face a point, height ignored.
     void FaceTowards(platform::Vec3 a_Point);
     // A trigger volume on the projectile layer, centred on the projectile.
     void AddTriggerVolume(platform::Vec3 a_HalfExtents);
+
+protected:
+    // The damage alone, told to the combat's listeners first.
+    void HitEnemy(Enemy& a_Enemy, float a_Damage);
 };
 
 // A fired clone of the template, made as its family's class.

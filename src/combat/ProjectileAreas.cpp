@@ -56,7 +56,7 @@ void ProjectileCannonballExplosion::OnFixedStep(float a_CombatDelta) {
 
 void ProjectileCannonballExplosion::OnOverlapBegin(const platform::Overlap& a_Overlap) {
     if (Enemy* enemy = EnemyOf(a_Overlap)) {
-        enemy->TakeDamage(m_Damage);
+        HitEnemy(*enemy, m_Damage);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "combat/TileTowerProjectile.h"
 
+#include "combat/CombatEvents.h"
 #include "combat/Enemy.h"
 #include "combat/Projectile.h"
 #include "combat/TowerTemplate.h"
@@ -50,6 +51,9 @@ void TileTowerProjectile::AttackTargetEnemy(Enemy& a_Enemy) {
     projectile.OnCreated(GetDamage(), this, true);
     projectile.SetAttackTarget(a_Enemy);
     ++m_MuzzleFlashes;
+    CombatListener::Raise([this, &projectile, &a_Enemy](CombatListener& a_Listener) {
+        a_Listener.OnTowerShot(*this, projectile, a_Enemy);
+    });
 }
 
 platform::Vec3 TileTowerProjectile::GetProjectileSpawnPosition() const {

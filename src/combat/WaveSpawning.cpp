@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "combat/CombatEvents.h"
 #include "combat/DescriptionDebuff.h"
 #include "combat/Enemy.h"
 #include "combat/EnemyClasses.h"
@@ -79,6 +80,8 @@ Enemy& WaveManager::CreateEnemy(const EnemyPreset& a_EnemyPreset, Path& a_Path, 
     RunServices::Get().m_Modifiers->OnChallengesEnemySpawned(enemy);
     RunServices::Get().GetGame().ForEachArtifact(
         [&enemy](ArtifactHooks& a_Artifact) { a_Artifact.OnEnemySpawned(enemy); });
+    CombatListener::Raise(
+        [&enemy](CombatListener& a_Listener) { a_Listener.OnEnemySpawned(enemy); });
     return enemy;
 }
 

@@ -17,7 +17,7 @@ constexpr int kBotBenchWaves = 40;
 // combat time they fought over the wall time they took.
 void BM_BotRuns(benchmark::State& a_State) {
     const platform::ScopedDataFolder dataFolder;
-    RunChoice choice;
+    NamedRunChoice choice;
     choice.m_Mode = "Campaign";
     double combatSeconds = 0.0;
     double wallSeconds = 0.0;

@@ -5,11 +5,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* a_Data, std::size_t a_Size) {
     const std::string_view text = fuzz::AsText(a_Data, a_Size);
     std::istringstream input{std::string(text)};
-    const ReplayRead read = ReadReplay(input, fuzz::SmallLimits(), RunChoice{});
+    const ReplayRead read = ReadReplay(input, fuzz::SmallLimits(), NamedRunChoice{});
     fuzz::RequireFailure(read.m_Failure, fuzz::CountLines(text));
     if (!read.m_Failure) {
         // What the header names reads back from the header the game would write for it.
-        RunChoice again;
+        NamedRunChoice again;
         std::string error;
         fuzz::Require(ParseReplayHeader(read.m_Header, again, error),
                       "a header that was read reads again");

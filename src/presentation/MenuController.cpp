@@ -2,6 +2,7 @@
 
 #include "content/ContentManager.h"
 #include "core/flow/GameFlowManager.h"
+#include "core/flow/RunChoice.h"
 #include "persistence/InventoryManager.h"
 #include "presentation/MenuScreens.h"
 #include "presentation/ViewManager.h"
@@ -14,6 +15,19 @@ using Mode = DescriptionGameMode::Type;
 using Lanes = DescriptionGameMode::Lanes;
 
 MenuController::LogInFunction s_LogIn = nullptr;
+
+// The run the screens have chosen so far: the mode, the selected guild and the picked campaign.
+RunChoice GetChosenRun() {
+    const GameFlowManager& flow = GameFlowManager::Instance();
+    RunChoice choice;
+    choice.m_Mode = flow.m_GameMode;
+    choice.m_Lanes = flow.m_LaneMode;
+    choice.m_Guild = InventoryManager::Instance().m_SaveData.m_SelectedGuild;
+    if (const Campaign* campaign = ContentManager::Instance().m_CurrentCampaign) {
+        choice.m_Campaign = campaign->m_Type;
+    }
+    return choice;
+}
 
 void PressMainMenu(Button a_Button) {
     GameFlowManager& flow = GameFlowManager::Instance();
@@ -102,8 +116,9 @@ void PressCampaignDetails(Button a_Button) {
     } else if (a_Button == Button::Play) {
         const Campaign* campaign = ContentManager::Instance().GetActiveCampaign();
         if (campaign && campaign->m_Type == Campaign::Type::TrainingGrounds) {
-            InventoryManager::Instance().SaveGuildSelection(Guild::Type::Students);
-            flow.TransitionToGameScene();
+            RunChoice choice = GetChosenRun();
+            choice.m_Guild = Guild::Type::Students;
+            StartRun(choice);
         } else {
             flow.ShowGuildSelection();
         }
@@ -120,7 +135,7 @@ void PressGuildSelection(Button a_Button) {
         if (mode == Mode::Gauntlet) {
             flow.ShowChallgeModeMenu();
         } else {
-            flow.TransitionToGameScene();
+            StartRun(GetChosenRun());
         }
     } else if (a_Button == Button::Back) {
         if (mode == Mode::Campaign) {
@@ -155,16 +170,10 @@ void PressEndlessLanes(Button a_Button) {
 void PressDailyModeDetails(Button a_Button) {
     GameFlowManager& flow = GameFlowManager::Instance();
     ViewManager& view = ViewManager::Instance();
-    ContentManager& content = ContentManager::Instance();
     switch (a_Button) {
         case Button::Play:
-            if (const Guild* guild = content.GetDailyGuild()) {
-                InventoryManager::Instance().SaveGuildSelection(guild->m_GuildType);
-            }
-            if (const Campaign* campaign = content.GetDailyCampaign()) {
-                content.SetActiveCampaign(campaign->m_Type);
-            }
-            flow.TransitionToGameScene();
+            // The day's guild and campaign, whatever the other screens chose.
+            StartRun(GetChosenRun());
             break;
         case Button::Leaderboard:
             flow.ShowLeaderboard();
@@ -220,7 +229,6 @@ void MenuController::Press(Button a_Button) {
     if (view.IsFading()) {
         return;
     }
-    GameFlowManager& flow = GameFlowManager::Instance();
     switch (view.GetScreen()) {
         case Screen::MainMenu:
             PressMainMenu(a_Button);
@@ -239,7 +247,7 @@ void MenuController::Press(Button a_Button) {
             break;
         case Screen::Gauntlet:
             if (a_Button == Button::Play) {
-                flow.TransitionToGameScene();
+                StartRun(GetChosenRun());
             }
             PressBackOnly(a_Button, &GameFlowManager::ShowGameModeSelection);
             break;

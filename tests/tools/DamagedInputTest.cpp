@@ -52,7 +52,7 @@ Read ReadWith(Reader a_Reader, std::istream& a_Input, bool a_Small) {
             return {std::nullopt, 1};
         }
         case Reader::Replay: {
-            const ReplayRead replay = ReadReplay(a_Input, limits, RunChoice{});
+            const ReplayRead replay = ReadReplay(a_Input, limits, NamedRunChoice{});
             return {replay.m_Failure, replay.m_Lines.size()};
         }
     }

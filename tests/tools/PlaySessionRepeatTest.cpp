@@ -18,14 +18,14 @@ namespace {
 // One run of a series: what is chosen, and what is played in it.
 struct SeriesRun {
     const char* m_Name;
-    RunChoice m_Choice;
+    NamedRunChoice m_Choice;
     // A file of data/replays/; empty: the bot plays m_BotWaves waves (0: the whole run).
     const char* m_Actions;
     int m_BotWaves;
 };
 
-RunChoice Choose(const char* a_Mode, const char* a_Guild, int a_Seed) {
-    RunChoice choice;
+NamedRunChoice Choose(const char* a_Mode, const char* a_Guild, int a_Seed) {
+    NamedRunChoice choice;
     choice.m_Mode = a_Mode;
     choice.m_Guild = a_Guild;
     choice.m_Seed = a_Seed;

@@ -58,7 +58,7 @@ protected:
         m_Profile.emplace();
         platform::ResetEngine();
         LoadSimContent(GetDefaultContentFolder());
-        RunChoice choice;
+        NamedRunChoice choice;
         choice.m_Date = test_date::GetDate();
         m_Session = std::make_unique<PlaySession>(choice);
     }

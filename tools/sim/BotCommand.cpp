@@ -26,7 +26,7 @@ constexpr int kMaxRuns = 10000;
 constexpr int kMaxStuckAfter = 10 * kMaxWave;
 
 struct BotOptions {
-    RunChoice m_Choice;
+    NamedRunChoice m_Choice;
     SimFolders m_Folders;
     int m_Runs = 1;
     int m_MaxWaves = 0;
@@ -89,7 +89,7 @@ void RunBot(const BotOptions& a_Options) {
     bool leftEveryRun = true;
     std::map<int, int> wavesReached;
     for (int run = 0; run < a_Options.m_Runs && leftEveryRun; ++run) {
-        RunChoice choice = a_Options.m_Choice;
+        NamedRunChoice choice = a_Options.m_Choice;
         choice.m_Seed += run;
         if (a_Options.m_Runs > 1) {
             std::printf("seed %d\n", choice.m_Seed);

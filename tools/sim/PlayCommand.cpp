@@ -25,7 +25,7 @@ constexpr InputLimits kTerminalLimits{std::numeric_limits<std::size_t>::max(),
                                       InputLimits{}.m_MaxLineLength};
 
 struct PlayOptions {
-    RunChoice m_Choice;
+    NamedRunChoice m_Choice;
     SimFolders m_Folders;
     std::string m_Script;
     std::string m_Record;

@@ -63,7 +63,7 @@ std::string JoinCells(const std::vector<std::string>& a_Parts, const char* a_Sep
 
 }  // namespace
 
-PlaySession::PlaySession(const RunChoice& a_Choice) : m_Choice(a_Choice) {
+PlaySession::PlaySession(const NamedRunChoice& a_Choice) : m_Choice(a_Choice) {
     // Set first: loading the player's files stamps them with today.
     SetSimDate(a_Choice.m_Date);
     GameFlowManager::Instance().OnCreated();
@@ -104,7 +104,7 @@ void PlaySession::ReloadProfile() {
     GameFlowManager::Instance().OnCreated();
 }
 
-bool PlaySession::StartNextRun(const RunChoice& a_Choice) {
+bool PlaySession::StartNextRun(const NamedRunChoice& a_Choice) {
     if (!HasLeftRun()) {
         return false;
     }
@@ -332,7 +332,7 @@ bool PlaySession::StartRecording(const std::string& a_File) {
     return static_cast<bool>(m_Recording);
 }
 
-std::string PlaySession::FormatReplayHeader(const RunChoice& a_Choice) {
+std::string PlaySession::FormatReplayHeader(const NamedRunChoice& a_Choice) {
     // A daily run is the island of its day: the day goes with it, so it replays on any other.
     const std::string date =
         a_Choice.m_Mode == "Daily"

@@ -16,7 +16,7 @@ struct RunEndReport;
 class PlaySession {
 public:
     // Starts the run and plays it to the player's first turn.
-    explicit PlaySession(const RunChoice& a_Choice);
+    explicit PlaySession(const NamedRunChoice& a_Choice);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
@@ -39,7 +39,7 @@ public:
     void ReloadProfile();
     // From the menus, the next run: chosen as the menus would and entered through the screen
     // fade. False when the player's first turn did not come.
-    bool StartNextRun(const RunChoice& a_Choice);
+    bool StartNextRun(const NamedRunChoice& a_Choice);
 
     // The turn, the resources, the hand and the lanes.
     std::vector<std::string> DescribeTurn() const;
@@ -53,7 +53,7 @@ public:
     bool StartRecording(const std::string& a_File);
     void StopRecording() { m_Recording.close(); }
     // The header of a recording: "# replay mode M guild G campaign C seed S".
-    static std::string FormatReplayHeader(const RunChoice& a_Choice);
+    static std::string FormatReplayHeader(const NamedRunChoice& a_Choice);
     // The run's state hash (persistence/GameStateHash.h), as 16 hex digits.
     std::string GetStateHash() const;
 
@@ -75,6 +75,6 @@ private:
     // A press's answer as every headless front end writes it.
     std::string Answer(const PressResult& a_Result) const;
 
-    RunChoice m_Choice;
+    NamedRunChoice m_Choice;
     std::ofstream m_Recording;
 };

@@ -30,7 +30,7 @@ void RunReplay(const ReplayOptions& a_Options) {
     const std::string& file = a_Options.m_File;
     std::ifstream recording;
     OpenInputFile(file, recording, kReplayUnreadableExitCode);
-    RunChoice defaults;
+    NamedRunChoice defaults;
     defaults.m_Date = a_Options.m_Date;
     const ReplayRead replay = ReadReplay(recording, InputLimits{}, defaults);
     if (replay.m_Failure) {

@@ -7,7 +7,7 @@
 #include "ScriptFile.h"
 #include "platform/WallClock.h"
 
-bool ParseReplayHeader(std::string_view a_Line, RunChoice& a_Choice, std::string& a_Error) {
+bool ParseReplayHeader(std::string_view a_Line, NamedRunChoice& a_Choice, std::string& a_Error) {
     std::istringstream words{std::string(a_Line)};
     std::string hash;
     std::string kind;
@@ -16,7 +16,7 @@ bool ParseReplayHeader(std::string_view a_Line, RunChoice& a_Choice, std::string
         a_Error = "it does not start with \"# replay\"";
         return false;
     }
-    RunChoice choice = a_Choice;
+    NamedRunChoice choice = a_Choice;
     bool hasSeed = false;
     for (std::string key; words >> key;) {
         std::string value;
@@ -58,12 +58,12 @@ bool ParseReplayHeader(std::string_view a_Line, RunChoice& a_Choice, std::string
     return true;
 }
 
-ReplayRead ReadReplay(std::istream& a_Input, const InputLimits& a_Limits, RunChoice a_Choice) {
+ReplayRead ReadReplay(std::istream& a_Input, const InputLimits& a_Limits, NamedRunChoice a_Choice) {
     ReplayRead replay;
     const auto notARecording = [](int a_Line, const std::string& a_Reason) {
         return InputFailure{a_Line, "this is not a recording: " + a_Reason +
                                         "; its first line must be \"" +
-                                        PlaySession::FormatReplayHeader(RunChoice{}) + "\""};
+                                        PlaySession::FormatReplayHeader(NamedRunChoice{}) + "\""};
     };
     TextLineReader reader(a_Input, a_Limits);
     if (!reader.Next(replay.m_Header)) {

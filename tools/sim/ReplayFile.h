@@ -12,15 +12,15 @@
 // Reads the run a recording names in its first line, "# replay mode M guild G campaign C seed S"
 // (and "date D" for a daily run), into a_Choice; a_Choice keeps what the header leaves out.
 // False when the line is no such header, with the reason in a_Error.
-bool ParseReplayHeader(std::string_view a_Line, RunChoice& a_Choice, std::string& a_Error);
+bool ParseReplayHeader(std::string_view a_Line, NamedRunChoice& a_Choice, std::string& a_Error);
 
 // A recording of `sim play --record`, read whole and checked before it is played again.
 struct ReplayRead {
-    RunChoice m_Choice;
+    NamedRunChoice m_Choice;
     std::string m_Header;
     std::vector<std::string> m_Lines;
     std::optional<InputFailure> m_Failure;
 };
 
 // a_Choice holds what a header leaves out (the day to replay on).
-ReplayRead ReadReplay(std::istream& a_Input, const InputLimits& a_Limits, RunChoice a_Choice);
+ReplayRead ReadReplay(std::istream& a_Input, const InputLimits& a_Limits, NamedRunChoice a_Choice);

@@ -29,7 +29,7 @@
 namespace {
 
 struct RunOptions {
-    RunChoice m_Choice;
+    NamedRunChoice m_Choice;
     SimFolders m_Folders;
     int m_Turns = 5;
 };

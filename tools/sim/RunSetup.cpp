@@ -5,16 +5,15 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "InputText.h"
 #include "NumberRange.h"
 #include "content/ContentEnums.h"
 #include "content/ContentManager.h"
-#include "core/flow/GameFlowManager.h"
 #include "core/flow/GameSetup.h"
-#include "generation/GenerationManager.h"
-#include "persistence/InventoryManager.h"
+#include "core/flow/RunChoice.h"
 #include "platform/WallClock.h"
 
 bool LoadSimContent(const std::string& a_Folder) {
@@ -54,7 +53,7 @@ T ParseName(const std::map<std::string, T>& a_Names, const std::string& a_Name,
 
 }  // namespace
 
-void AddRunChoiceOptions(CLI::App& a_Command, RunChoice& a_Choice) {
+void AddRunChoiceOptions(CLI::App& a_Command, NamedRunChoice& a_Choice) {
     a_Command
         .add_option("--mode", a_Choice.m_Mode,
                     "Campaign, Gauntlet, Daily, Endless or EndlessSingleLane")
@@ -86,7 +85,7 @@ void SetSimDate(const std::string& a_Date) {
     }
 }
 
-void ChooseRun(const RunChoice& a_Choice) {
+void ChooseRun(const NamedRunChoice& a_Choice) {
     using Mode = DescriptionGameMode::Type;
     using Lanes = DescriptionGameMode::Lanes;
     static const std::map<std::string, std::pair<Mode, Lanes>> s_Modes = {
@@ -95,35 +94,20 @@ void ChooseRun(const RunChoice& a_Choice) {
         {"Daily", {Mode::Daily, Lanes::Multi}},
         {"Endless", {Mode::Endless, Lanes::Multi}},
         {"EndlessSingleLane", {Mode::Endless, Lanes::Single}}};
-    const auto [mode, lanes] = ParseName(s_Modes, a_Choice.m_Mode, "--mode");
-    const std::optional<Guild::Type> guildType = ParseEnumName<Guild::Type>(a_Choice.m_Guild);
-    const std::optional<Campaign::Type> campaignType =
+    RunChoice choice;
+    std::tie(choice.m_Mode, choice.m_Lanes) = ParseName(s_Modes, a_Choice.m_Mode, "--mode");
+    const std::optional<Guild::Type> guild = ParseEnumName<Guild::Type>(a_Choice.m_Guild);
+    const std::optional<Campaign::Type> campaign =
         ParseEnumName<Campaign::Type>(a_Choice.m_Campaign);
-    if (!guildType) {
+    if (!guild) {
         throw CLI::ValidationError("--guild", "unknown: " + CutInput(a_Choice.m_Guild));
     }
-    if (!campaignType) {
+    if (!campaign) {
         throw CLI::ValidationError("--campaign", "unknown: " + CutInput(a_Choice.m_Campaign));
     }
-    Guild::Type guild = *guildType;
-    Campaign::Type campaign = *campaignType;
-
+    choice.m_Guild = *guild;
+    choice.m_Campaign = *campaign;
+    choice.m_Seed = a_Choice.m_Seed;
     SetSimDate(a_Choice.m_Date);
-    ContentManager& content = ContentManager::Instance();
-    GameFlowManager& flow = GameFlowManager::Instance();
-    flow.SetGameMode(mode, lanes);
-    if (mode == Mode::Daily) {
-        // The day's guild and campaign, as the daily screen's play button takes them.
-        if (const Guild* daily = content.GetDailyGuild()) {
-            guild = daily->m_GuildType;
-        }
-        if (const Campaign* daily = content.GetDailyCampaign()) {
-            campaign = daily->m_Type;
-        }
-    }
-    InventoryManager::Instance().SaveGuildSelection(guild);
-    content.SetActiveCampaign(campaign);
-    GenerationManager& generation = GenerationManager::Instance();
-    generation.m_ForceSeed = true;
-    generation.SetSeed(a_Choice.m_Seed);
+    ApplyRunChoice(ResolveRunChoice(choice));
 }

@@ -26,8 +26,9 @@ std::string GetDefaultContentFolder();
 // A guild template by its name or by its type ("Founders"); null when none matches.
 const Guild* FindGuildTemplate(const ContentManager& a_Content, const std::string& a_Name);
 
-// The run a command plays: mode, guild, campaign and seed, by name.
-struct RunChoice {
+// The run a command plays, by name as the command line gives it: mode, guild, campaign and seed,
+// and the day it is played on. ChooseRun makes the game's RunChoice of it.
+struct NamedRunChoice {
     std::string m_Mode = "Campaign";
     std::string m_Guild = "Founders";
     std::string m_Campaign = "BaseGame";
@@ -36,10 +37,11 @@ struct RunChoice {
     std::string m_Date;
 };
 
-void AddRunChoiceOptions(CLI::App& a_Command, RunChoice& a_Choice);
+void AddRunChoiceOptions(CLI::App& a_Command, NamedRunChoice& a_Choice);
 // --date, refusing anything but an existing day written YYYY-MM-DD.
 void AddDateOption(CLI::App& a_Command, std::string& a_Date, const std::string& a_Help);
 // Today stands still at noon UTC of a_Date; an empty date leaves the clock alone.
 void SetSimDate(const std::string& a_Date);
-// Sets the game flow up for the run as the menus would; refuses an unknown name.
-void ChooseRun(const RunChoice& a_Choice);
+// Sets the game flow up for the run as the menus' play buttons do, on the choice's day; refuses an
+// unknown name.
+void ChooseRun(const NamedRunChoice& a_Choice);

@@ -40,7 +40,7 @@ constexpr int kMaxWaveSteps = 30000;
 constexpr int kAfterWaveSteps = 100;
 
 struct WaveOptions {
-    RunChoice m_Run;
+    NamedRunChoice m_Run;
     std::string m_Map;
     int m_Wave = 1;
 };

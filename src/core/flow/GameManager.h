@@ -130,6 +130,16 @@ public:
     State OnDragTileGroup(Step a_Step, const State& a_Other);
     State OnPlayWave(Step a_Step, const State& a_Other);
 
+    // The steps of a wave as the turn loop takes them, for a fight played without it too.
+    // Routes laid out again, previews hidden, tiles, traps and relics told, the fight shown, and
+    // the spawning started.
+    void BeginWave();
+    // The wave is over and the run goes on: it counts.
+    void CountWave();
+    // However the wave ended: the ability and the traps told, a mana for every lane, the tiles
+    // told.
+    void EndWave();
+
     void ForEachArtifact(const std::function<void(ArtifactHooks&)>& a_Hook) const override;
 
 private:

@@ -231,33 +231,22 @@ GameManager::State GameManager::OnDragTileGroup(Step a_Step, const State&) {
 }
 
 GameManager::State GameManager::OnPlayWave(Step a_Step, const State&) {
-    RunServices& services = RunServices::Get();
-    ResourceManager& resources = ResourceManager::Instance();
     switch (a_Step) {
         case Step::Enter:
             m_LastMainState = FSM_STATE(GameManager, OnPlayWave);
-            services.m_Grid->CalculatePaths();
-            services.m_Grid->HideWavePreviews();
-            services.m_Grid->OnTilesBeginWave();
-            services.m_Grid->OnTrapsBeginWave();
-            ForEachArtifact([](ArtifactHooks& a_Artifact) { a_Artifact.OnBeginWave(); });
-            ShowState(InGameState::PlayWave);
-            services.m_Waves->CreateWave();
+            BeginWave();
             return {};
         case Step::Update:
-            if (services.m_Waves->GetIsWaveInProgress()) {
+            if (RunServices::Get().m_Waves->GetIsWaveInProgress()) {
                 return {};
             }
-            resources.AddResource(Resource::Wave, 1, true, false);
+            CountWave();
             return FSM_STATE(GameManager, CheckForGameComplete);
         case Step::Leave:
             // A second press of the start button before it hid must not start the next wave too.
             m_RequestStartWave = false;
             // Also on the way to OnIdle, when the run ends during the wave.
-            services.m_Modifiers->OnAbilityEndWave();
-            services.m_Grid->OnTrapsEndWave();
-            resources.AddResource(Resource::Mana, services.m_Grid->GetNumPaths(), true, false);
-            services.m_Grid->OnTilesEndWave();
+            EndWave();
             return {};
         default:
             return {};

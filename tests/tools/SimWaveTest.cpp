@@ -29,6 +29,31 @@ TEST(SimWaveTest, AWaveOnAMapPrintsTheSameTimelineEveryTime) {
     EXPECT_NE(strong.m_Out.find(" reached the crystal of lane 0, lives 9\n"), std::string::npos);
 }
 
+// The number of enemies the summary line counts.
+int CountSpawned(const std::string& a_Out) {
+    const std::size_t summary = a_Out.rfind("\nwave ");
+    const std::size_t colon = a_Out.find(": ", summary);
+    return summary == std::string::npos || colon == std::string::npos
+               ? -1
+               : std::stoi(a_Out.substr(colon + 2));
+}
+
+// The fight is the run's own, started as the menus start it: the campaign's wave budget makes
+// the wave, and the wave's end counts the wave and pays a mana for the lane, as the turn loop
+// does.
+TEST(SimWaveTest, TheRunsOwnHooksActOnTheWave) {
+    const std::string map = " --seed 3 --map '" + kData + "/bend-lane.map' --wave 15";
+    const SimResult base = RunSim("wave --campaign BaseGame" + map);
+    const SimResult larger = RunSim("wave --campaign Progress" + map);
+    ASSERT_EQ(base.m_ExitCode, 0) << base.m_Err;
+    ASSERT_EQ(larger.m_ExitCode, 0) << larger.m_Err;
+    EXPECT_GT(CountSpawned(larger.m_Out), CountSpawned(base.m_Out)) << larger.m_Out;
+    for (const char* expected :
+         {" resource Lives 10 -> 9\n", " resource Wave 14 -> 15\n", " resource Mana 0 -> 1\n"}) {
+        EXPECT_TRUE(Contains(base.m_Out, expected)) << expected << base.m_Out;
+    }
+}
+
 TEST(SimWaveTest, AMapWithAnUnknownLetterIsRefusedWithItsLine) {
     const SimResult run = RunSim("wave --map '" + kData + "/bad-letter.map'");
     EXPECT_EQ(run.m_ExitCode, 3);

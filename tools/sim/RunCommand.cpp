@@ -1,6 +1,5 @@
 #include <array>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,11 +9,10 @@
 
 #include "Commands.h"
 #include "NumberRange.h"
+#include "ResourcePrinter.h"
 #include "RunSetup.h"
 #include "SimFolders.h"
-#include "content/ContentEnumsBoard.h"
 #include "content/ContentManager.h"
-#include "core/ResourceListener.h"
 #include "core/ResourceManager.h"
 #include "core/flow/GameFlowManager.h"
 #include "core/flow/GameManager.h"
@@ -40,29 +38,6 @@ std::uint64_t Frame() {
     return platform::Clock::Get().GetFrameCount();
 }
 
-// Prints every resource whose amount differs from what it printed last.
-class ResourcePrinter : public ResourceListener {
-public:
-    void OnResourceDisplayChanged() override {
-        const ResourceManager& resources = ResourceManager::Instance();
-        // In the order of the resources' values, named as the content names them.
-        for (const EnumName<Resource>& resource : EnumNames<Resource>::kNames) {
-            const int amount = resources.GetResource(resource.m_Value);
-            int& shown = m_Shown[resource.m_Value];
-            if (amount != shown) {
-                std::printf("%llu resource %.*s %d -> %d\n",
-                            static_cast<unsigned long long>(Frame()),
-                            static_cast<int>(resource.m_Name.size()), resource.m_Name.data(), shown,
-                            amount);
-                shown = amount;
-            }
-        }
-    }
-
-private:
-    std::map<Resource, int> m_Shown;
-};
-
 void RunTurns(const RunOptions& a_Options) {
     const SimDataFolder dataFolder(a_Options.m_Folders);
     LoadSimContent(a_Options.m_Folders.GetContentFolder());
@@ -77,7 +52,7 @@ void RunTurns(const RunOptions& a_Options) {
     SetSimDate(a_Options.m_Choice.m_Date);
     GameFlowManager::Instance().OnCreated();
     ChooseRun(a_Options.m_Choice);
-    ResourcePrinter printer;
+    ResourcePrinter printer([] { return std::to_string(Frame()); });
     printer.StartListeningToResources();
 
     GameManager& game = GameManager::Instance();

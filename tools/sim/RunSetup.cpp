@@ -85,7 +85,7 @@ void SetSimDate(const std::string& a_Date) {
     }
 }
 
-void ChooseRun(const NamedRunChoice& a_Choice) {
+RunChoice ToRunChoice(const NamedRunChoice& a_Choice) {
     using Mode = DescriptionGameMode::Type;
     using Lanes = DescriptionGameMode::Lanes;
     static const std::map<std::string, std::pair<Mode, Lanes>> s_Modes = {
@@ -108,6 +108,11 @@ void ChooseRun(const NamedRunChoice& a_Choice) {
     choice.m_Guild = *guild;
     choice.m_Campaign = *campaign;
     choice.m_Seed = a_Choice.m_Seed;
+    return choice;
+}
+
+void ChooseRun(const NamedRunChoice& a_Choice) {
+    const RunChoice choice = ToRunChoice(a_Choice);
     SetSimDate(a_Choice.m_Date);
     ApplyRunChoice(ResolveRunChoice(choice));
 }

@@ -13,6 +13,7 @@ class App;
 }
 class ContentManager;
 class Guild;
+struct RunChoice;
 
 // What every headless run of the game needs first: the content of a_Folder in the catalogue, and
 // the run's managers in their places.
@@ -42,6 +43,8 @@ void AddRunChoiceOptions(CLI::App& a_Command, NamedRunChoice& a_Choice);
 void AddDateOption(CLI::App& a_Command, std::string& a_Date, const std::string& a_Help);
 // Today stands still at noon UTC of a_Date; an empty date leaves the clock alone.
 void SetSimDate(const std::string& a_Date);
+// The game's choice of the names; refuses an unknown name.
+RunChoice ToRunChoice(const NamedRunChoice& a_Choice);
 // Sets the game flow up for the run as the menus' play buttons do, on the choice's day; refuses an
 // unknown name.
 void ChooseRun(const NamedRunChoice& a_Choice);

@@ -1,4 +1,3 @@
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -12,21 +11,23 @@
 #include "InputText.h"
 #include "MapFixture.h"
 #include "NumberRange.h"
+#include "ResourcePrinter.h"
 #include "RunSetup.h"
 #include "SimFolders.h"
+#include "combat/CombatEvents.h"
 #include "combat/Enemy.h"
 #include "combat/Projectile.h"
 #include "combat/TileTower.h"
 #include "combat/WaveManager.h"
-#include "content/ContentManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
-#include "core/StatsManager.h"
+#include "core/flow/GameFlowManager.h"
 #include "core/flow/GameManager.h"
+#include "core/flow/RunChoice.h"
 #include "grid/GridManager.h"
+#include "grid/GridRunHooks.h"
 #include "grid/Path.h"
 #include "platform/Clock.h"
-#include "platform/DataFolder.h"
 #include "platform/Scene.h"
 #include "presentation/IslandText.h"
 #include "presentation/WavePreview.h"
@@ -38,23 +39,12 @@ constexpr int kBadMapExitCode = 3;
 constexpr int kMaxWaveSteps = 30000;
 // Fading shots and explosions need this long to go after the wave.
 constexpr int kAfterWaveSteps = 100;
+constexpr int kWaveStuckExitCode = 1;
 
 struct WaveOptions {
     NamedRunChoice m_Run;
     std::string m_Map;
     int m_Wave = 1;
-};
-
-// What the timeline remembers of one enemy between steps.
-struct SeenEnemy {
-    int m_Number = 0;
-    std::string m_Name;
-    int m_Lane = 0;
-    float m_Health = 0.0f;
-    int m_PointIndex = 0;
-    std::size_t m_PointCount = 0;
-    platform::Vec3 m_Position;
-    platform::Vec3 m_LastPoint;
 };
 
 struct WaveTotals {
@@ -75,97 +65,79 @@ int LaneOf(const Enemy& a_Enemy) {
     return -1;
 }
 
-// Watches the scene between fixed steps and prints what changed: spawns, shots, hits, deaths
-// and crystal hits. It reads the game's state only; nothing of it steers the fight.
-class WaveTimeline {
+// The combat time since a_Start, as the timeline's lines begin.
+std::string FormatWaveTime(double a_Start) {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%7.2f",
+                  platform::Clock::Get().GetTotalCombatTime() - a_Start);
+    return text;
+}
+
+// The map's island in place of the guild's start island; the grid plays the rest of its part in
+// the run as the game has it.
+class MapIslandHooks : public GridRunHooks {
 public:
-    void Observe(double a_Time) {
-        platform::Scene& scene = platform::Scene::Get();
-        std::map<platform::ObjectId, SeenEnemy> now;
-        scene.ForEachAlive([&](platform::Object& a_Object) {
-            if (auto* enemy = dynamic_cast<Enemy*>(&a_Object)) {
-                ObserveEnemy(*enemy, a_Time, now);
-            } else if (auto* projectile = dynamic_cast<Projectile*>(&a_Object)) {
-                ObserveProjectile(*projectile, a_Time);
-            }
-        });
-        for (const auto& [id, seen] : m_Enemies) {
-            if (now.count(id) == 0) {
-                Vanished(seen, a_Time);
-            }
-        }
-        m_Enemies = std::move(now);
+    explicit MapIslandHooks(MapFixture& a_Map) : m_Map(a_Map) {}
+
+    void CreateStartIsland(const Guild& /*a_Guild*/, int /*a_Seed*/) override {
+        m_IsBuilt = m_Map.Build();
+    }
+    bool IsBuilt() const { return m_IsBuilt; }
+
+private:
+    MapFixture& m_Map;
+    bool m_IsBuilt = false;
+};
+
+// Prints the fight as the combat tells it: spawns, shots, hits, kills and crystal hits, each at
+// the combat time of the step it happens in. It only listens; nothing of it steers the fight.
+class WaveTimeline : public CombatListener {
+public:
+    explicit WaveTimeline(double a_Start) : m_Start(a_Start) {}
+
+    void OnEnemySpawned(const Enemy& a_Enemy) override {
+        const int number = ++m_Totals.m_Spawned;
+        m_Numbers[a_Enemy.GetId()] = number;
+        std::printf("%s spawn   %s #%d on lane %d, health %.2f\n", Time().c_str(),
+                    a_Enemy.GetName().c_str(), number, LaneOf(a_Enemy), a_Enemy.m_HealthCurrent);
+    }
+    void OnTowerShot(const TileTower& a_Tower, const Projectile& /*a_Projectile*/,
+                     const Enemy& a_Target) override {
+        ++m_Totals.m_Shots;
+        std::printf("%s shot    %s at %s -> %s #%d\n", Time().c_str(), a_Tower.GetName().c_str(),
+                    IslandText::FormatCell(a_Tower.m_Position).c_str(), a_Target.GetName().c_str(),
+                    NumberOf(a_Target));
+    }
+    void OnProjectileHit(const Projectile& /*a_Projectile*/, const Enemy& a_Enemy,
+                         float a_Damage) override {
+        ++m_Totals.m_Hits;
+        std::printf("%s hit     %s #%d with %.2f damage at %.2f health\n", Time().c_str(),
+                    a_Enemy.GetName().c_str(), NumberOf(a_Enemy), a_Damage,
+                    a_Enemy.m_HealthCurrent);
+    }
+    void OnEnemyKilled(const Enemy& a_Enemy) override {
+        ++m_Totals.m_Killed;
+        std::printf("%s killed  %s #%d\n", Time().c_str(), a_Enemy.GetName().c_str(),
+                    NumberOf(a_Enemy));
+    }
+    void OnEnemyArrived(const Enemy& a_Enemy, int /*a_LivesLost*/) override {
+        ++m_Totals.m_Arrived;
+        std::printf("%s crystal %s #%d reached the crystal of lane %d, lives %d\n", Time().c_str(),
+                    a_Enemy.GetName().c_str(), NumberOf(a_Enemy), LaneOf(a_Enemy),
+                    ResourceManager::Instance().GetResource(Resource::Lives));
     }
 
     const WaveTotals& GetTotals() const { return m_Totals; }
 
 private:
-    void ObserveEnemy(const Enemy& a_Enemy, double a_Time,
-                      std::map<platform::ObjectId, SeenEnemy>& a_Now) {
-        const auto known = m_Enemies.find(a_Enemy.GetId());
-        SeenEnemy seen;
-        if (known == m_Enemies.end()) {
-            seen.m_Number = ++m_Totals.m_Spawned;
-            seen.m_Name = a_Enemy.GetName();
-            seen.m_Lane = LaneOf(a_Enemy);
-            std::printf("%7.2f spawn   %s #%d on lane %d, health %.2f\n", a_Time,
-                        seen.m_Name.c_str(), seen.m_Number, seen.m_Lane, a_Enemy.m_HealthCurrent);
-        } else {
-            seen = known->second;
-            if (a_Enemy.m_HealthCurrent < seen.m_Health) {
-                ++m_Totals.m_Hits;
-                std::printf("%7.2f hit     %s #%d for %.2f, health %.2f\n", a_Time,
-                            seen.m_Name.c_str(), seen.m_Number,
-                            seen.m_Health - a_Enemy.m_HealthCurrent, a_Enemy.m_HealthCurrent);
-            }
-        }
-        seen.m_Health = a_Enemy.m_HealthCurrent;
-        seen.m_PointIndex = a_Enemy.m_PathPointIndex;
-        const std::vector<platform::Vec3>& points = a_Enemy.GetPathPoints();
-        seen.m_PointCount = points.size();
-        seen.m_Position = a_Enemy.GetPosition();
-        if (!points.empty()) {
-            seen.m_LastPoint = points.back();
-        }
-        a_Now[a_Enemy.GetId()] = seen;
+    std::string Time() const { return FormatWaveTime(m_Start); }
+    int NumberOf(const Enemy& a_Enemy) const {
+        const auto found = m_Numbers.find(a_Enemy.GetId());
+        return found != m_Numbers.end() ? found->second : 0;
     }
 
-    void ObserveProjectile(const Projectile& a_Projectile, double a_Time) {
-        if (!m_Projectiles.insert({a_Projectile.GetId(), true}).second) {
-            return;
-        }
-        const TileTower* tower = a_Projectile.m_OwningTower.Get();
-        const Enemy* target = a_Projectile.m_Target.Get();
-        if (!tower || !target) {
-            // Explosions and pieces a shot leaves where it lands.
-            return;
-        }
-        ++m_Totals.m_Shots;
-        const auto seen = m_Enemies.find(target->GetId());
-        std::printf("%7.2f shot    %s at %s -> %s #%d\n", a_Time, tower->GetName().c_str(),
-                    IslandText::FormatCell(tower->m_Position).c_str(), target->GetName().c_str(),
-                    seen != m_Enemies.end() ? seen->second.m_Number : 0);
-    }
-
-    // Gone between two looks: at the crystal when it stood on its last point, killed otherwise.
-    void Vanished(const SeenEnemy& a_Seen, double a_Time) {
-        const platform::Vec3 offset = a_Seen.m_LastPoint - a_Seen.m_Position;
-        const bool atCrystal = a_Seen.m_PointIndex + 1 >= static_cast<int>(a_Seen.m_PointCount) &&
-                               offset.x * offset.x + offset.y * offset.y + offset.z * offset.z <
-                                   Enemy::kArrivalDistanceSquared;
-        if (atCrystal || a_Seen.m_PointCount == 0) {
-            ++m_Totals.m_Arrived;
-            std::printf("%7.2f crystal %s #%d reached the crystal of lane %d, lives %d\n", a_Time,
-                        a_Seen.m_Name.c_str(), a_Seen.m_Number, a_Seen.m_Lane,
-                        ResourceManager::Instance().GetResource(Resource::Lives));
-        } else {
-            ++m_Totals.m_Killed;
-            std::printf("%7.2f killed  %s #%d\n", a_Time, a_Seen.m_Name.c_str(), a_Seen.m_Number);
-        }
-    }
-
-    std::map<platform::ObjectId, SeenEnemy> m_Enemies;
-    std::map<platform::ObjectId, bool> m_Projectiles;
+    double m_Start = 0.0;
+    std::map<platform::ObjectId, int> m_Numbers;
     WaveTotals m_Totals;
 };
 
@@ -179,21 +151,35 @@ std::size_t CountLeft() {
     return left;
 }
 
-void SetUpWaveRun(const WaveOptions& a_Options) {
-    LoadSimContent(GetDefaultContentFolder());
-    ChooseRun(a_Options.m_Run);
-    ContentManager& content = ContentManager::Instance();
-    const Guild* guild = FindGuildTemplate(content, a_Options.m_Run.m_Guild);
-    if (!guild) {
-        std::fprintf(stderr, "unknown guild %s\n", QuoteInput(a_Options.m_Run.m_Guild).c_str());
-        throw CLI::RuntimeError(kUnknownNameExitCode);
+bool IsInBuildPhase(GameManager& a_Game) {
+    return a_Game.IsStateActive(
+        Fsm::StateDelegate::Bind<&GameManager::OnBuildPhase>(&a_Game, "OnBuildPhase"));
+}
+
+// The run started as the menus start it, on the map's island: frames until its first build
+// phase, the lanes aged for the wave to fight. False when the build phase did not come.
+bool StartWaveRun(const WaveOptions& a_Options, const MapIslandHooks& a_Island) {
+    SetSimDate(a_Options.m_Run.m_Date);
+    GameFlowManager& flow = GameFlowManager::Instance();
+    flow.OnCreated();
+    StartRun(ToRunChoice(a_Options.m_Run));
+    GameManager& game = GameManager::Instance();
+    platform::Clock& clock = platform::Clock::Get();
+    bool isAged = false;
+    for (int frame = 0; frame < kMaxFramesPerTurn && !IsInBuildPhase(game); ++frame) {
+        clock.Advance(platform::Clock::kFixedStep);
+        if (!isAged && flow.m_GameState == GameFlowManager::GameState::GameScene) {
+            // Before the turn composes its waves: a lane's wave follows its age, the wave's
+            // number less one.
+            ResourceManager::Instance().SetResource(Resource::Wave, a_Options.m_Wave - 1);
+            isAged = true;
+        }
+        if (isAged && !a_Island.IsBuilt()) {
+            // The map did not go down: nothing to fight on.
+            return false;
+        }
     }
-    content.m_RunContext.m_Guild = guild;
-    content.LoadContent();
-    StatsManager::Instance().UseTowerStats(content.m_TowerStatsTemplates);
-    ResourceManager::Instance().AddStartingResources(*guild);
-    GameManager::Instance().m_Score = Score{};
-    GridManager::Instance().InitNewGame(a_Options.m_Run.m_Seed);
+    return IsInBuildPhase(game);
 }
 
 void RunWave(const WaveOptions& a_Options) {
@@ -210,52 +196,64 @@ void RunWave(const WaveOptions& a_Options) {
         }
     }
     const SimDataFolder dataFolder;
-    SetUpWaveRun(a_Options);
-    if (!map.Build()) {
+    LoadSimContent(GetDefaultContentFolder());
+    const auto island = std::make_shared<MapIslandHooks>(map);
+    RunServices::Get().m_Grid = island;
+    const bool isStarted = StartWaveRun(a_Options, *island);
+    if (!island->IsBuilt()) {
         refuse();
     }
-    // Lanes opened at the run's start: the wave's number is their age plus one.
-    ResourceManager& resources = ResourceManager::Instance();
-    resources.SetResource(Resource::Wave, a_Options.m_Wave - 1);
-    for (const std::string& line : IslandText::DrawIsland(GridManager::Instance())) {
+    if (!isStarted) {
+        std::fprintf(stderr, "the run did not reach its first build phase\n");
+        throw CLI::RuntimeError(kWaveStuckExitCode);
+    }
+    GridManager& grid = GridManager::Instance();
+    for (const std::string& line : IslandText::DrawIsland(grid)) {
         std::printf("%s\n", line.c_str());
     }
-    for (const std::string& line : IslandText::DescribeRoutes(GridManager::Instance())) {
+    for (const std::string& line : IslandText::DescribeRoutes(grid)) {
         std::printf("%s\n", line.c_str());
     }
-    WaveManager& waves = WaveManager::Instance();
-    waves.PopulatePaths();
-    const std::vector<Path*> paths = GridManager::Instance().GetPaths();
+    const std::vector<Path*> paths = grid.GetPaths();
     for (std::size_t i = 0; i < paths.size(); ++i) {
         std::printf("lane %zu sends %s\n", i, WavePreview::Describe(*paths[i]).c_str());
     }
+    ResourceManager& resources = ResourceManager::Instance();
     const int livesBefore = resources.GetResource(Resource::Lives);
-    RunGridHooks& grid = *RunServices::Get().m_Grid;
-    grid.OnTilesBeginWave();
-    waves.CreateWave();
     platform::Clock& clock = platform::Clock::Get();
-    WaveTimeline timeline;
     const double start = clock.GetTotalCombatTime();
+    WaveTimeline timeline(start);
+    timeline.StartListeningToCombat();
+    ResourcePrinter printer([start] { return FormatWaveTime(start); });
+    printer.TakeAmountsAsShown();
+    printer.StartListeningToResources();
+
+    GameManager& game = GameManager::Instance();
+    const WaveManager& waves = WaveManager::Instance();
+    game.BeginWave();
     int steps = 0;
-    for (; steps < kMaxWaveSteps && waves.GetIsWaveInProgress() &&
-           resources.GetResource(Resource::Lives) > 0;
-         ++steps) {
+    for (; steps < kMaxWaveSteps && waves.GetIsWaveInProgress(); ++steps) {
         clock.Advance(platform::Clock::kFixedStep);
-        timeline.Observe(clock.GetTotalCombatTime() - start);
     }
     const double seconds = clock.GetTotalCombatTime() - start;
-    if (waves.GetIsWaveInProgress()) {
-        waves.DestroyAllEnemies(true);
+    const bool isStuck = waves.GetIsWaveInProgress();
+    if (isStuck) {
+        WaveManager::Instance().DestroyAllEnemies(true);
+    } else if (resources.GetResource(Resource::Lives) > 0) {
+        game.CountWave();
     }
-    grid.OnTilesEndWave();
+    game.EndWave();
+    printer.StopListeningToResources();
+    timeline.StopListeningToCombat();
     clock.RunFrames(kAfterWaveSteps);
+
     const WaveTotals& totals = timeline.GetTotals();
     std::printf(
         "wave %d: %d spawned, %d killed, %d reached a crystal; %d shots, %d hits; lives %d -> %d; "
         "%.2f s of combat%s\n",
         a_Options.m_Wave, totals.m_Spawned, totals.m_Killed, totals.m_Arrived, totals.m_Shots,
         totals.m_Hits, livesBefore, resources.GetResource(Resource::Lives), seconds,
-        steps >= kMaxWaveSteps ? " (stopped: the wave did not end)" : "");
+        isStuck ? " (stopped: the wave did not end)" : "");
     std::printf("left after the wave: %zu enemies and projectiles\n", CountLeft());
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tools/SimRunner.h"
 
@@ -39,27 +40,48 @@ int CountSpawned(const std::string& a_Out) {
 }
 
 // The fight is the run's own, started as the menus start it: the campaign's wave budget makes
-// the wave, and the wave's end counts the wave and pays a mana for the lane, as the turn loop
-// does.
+// the wave, a relic worn hurts the first enemies as they spawn, and the wave's end counts the
+// wave and pays a mana for the lane, as the turn loop does.
 TEST(SimWaveTest, TheRunsOwnHooksActOnTheWave) {
     const std::string map = " --seed 3 --map '" + kData + "/bend-lane.map' --wave 15";
     const SimResult base = RunSim("wave --campaign BaseGame" + map);
     const SimResult larger = RunSim("wave --campaign Progress" + map);
-    ASSERT_EQ(base.m_ExitCode, 0) << base.m_Err;
-    ASSERT_EQ(larger.m_ExitCode, 0) << larger.m_Err;
+    const SimResult relic = RunSim("wave --relic 'Gilded Anchor Charm'" + map);
+    for (const SimResult* run : {&base, &larger, &relic}) {
+        ASSERT_EQ(run->m_ExitCode, 0) << run->m_Err;
+    }
     EXPECT_GT(CountSpawned(larger.m_Out), CountSpawned(base.m_Out)) << larger.m_Out;
     for (const char* expected :
-         {" resource Lives 10 -> 9\n", " resource Wave 14 -> 15\n", " resource Mana 0 -> 1\n"}) {
+         {" resource Lives 10 -> 9\n", " resource Wave 14 -> 15\n", " resource Mana 0 -> 1\n",
+          " spawn   Reef Raider #1 on lane 0, health 6.00\n"}) {
         EXPECT_TRUE(Contains(base.m_Out, expected)) << expected << base.m_Out;
+    }
+    // A fifth of its health, of which its armour takes half.
+    for (const char* expected :
+         {"\nrelic Gilded Anchor Charm\n", " spawn   Reef Raider #1 on lane 0, health 5.40\n"}) {
+        EXPECT_TRUE(Contains(relic.m_Out, expected)) << expected << relic.m_Out;
     }
 }
 
-TEST(SimWaveTest, AMapWithAnUnknownLetterIsRefusedWithItsLine) {
-    const SimResult run = RunSim("wave --map '" + kData + "/bad-letter.map'");
-    EXPECT_EQ(run.m_ExitCode, 3);
-    EXPECT_NE(run.m_Err.find("bad-letter.map:3: \"Z\" is no map character and no tile letter"),
-              std::string::npos)
-        << run.m_Err;
+TEST(SimWaveTest, WhatCannotBeFoughtIsRefused) {
+    struct Refusal {
+        std::string m_Arguments;
+        int m_ExitCode;
+        std::string m_Error;
+    };
+    const std::vector<Refusal> refusals{
+        {"--map '" + kData + "/bad-letter.map'", 3,
+         "bad-letter.map:3: \"Z\" is no map character and no tile letter"},
+        {"--map '" + kData + "/bend-lane.map' --relic 'No Such Charm'", 2,
+         "unknown relic \"No Such Charm\""},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.m_Arguments);
+        const SimResult run = RunSim("wave " + refusal.m_Arguments);
+        EXPECT_EQ(run.m_ExitCode, refusal.m_ExitCode);
+        EXPECT_TRUE(Contains(run.m_Err, refusal.m_Error)) << run.m_Err;
+        EXPECT_EQ(run.m_Out, "");
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "combat/Projectile.h"
 #include "combat/TileTower.h"
 #include "combat/WaveManager.h"
+#include "content/ContentManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "core/flow/GameFlowManager.h"
@@ -27,6 +28,8 @@
 #include "grid/GridManager.h"
 #include "grid/GridRunHooks.h"
 #include "grid/Path.h"
+#include "modifiers/Artifact.h"
+#include "modifiers/ArtifactFactory.h"
 #include "platform/Clock.h"
 #include "platform/Scene.h"
 #include "presentation/IslandText.h"
@@ -45,6 +48,8 @@ struct WaveOptions {
     NamedRunChoice m_Run;
     std::string m_Map;
     int m_Wave = 1;
+    // Relics of the content, by name, worn for the fight.
+    std::vector<std::string> m_Relics;
 };
 
 struct WaveTotals {
@@ -151,6 +156,28 @@ std::size_t CountLeft() {
     return left;
 }
 
+// The relics' records; an unknown name is refused.
+std::vector<const Artifact*> FindRelics(const std::vector<std::string>& a_Names) {
+    std::vector<const Artifact*> relics;
+    for (const std::string& name : a_Names) {
+        const Artifact* relic = ContentManager::Instance().GetArtifactTemplateByName(name);
+        if (!relic) {
+            std::fprintf(stderr, "unknown relic %s\n", QuoteInput(name).c_str());
+            throw CLI::RuntimeError(kUnknownNameExitCode);
+        }
+        relics.push_back(relic);
+    }
+    return relics;
+}
+
+// Worn as a reward of the build phase would put them on; one of a class at most.
+void WearRelics(const std::vector<const Artifact*>& a_Relics) {
+    for (const Artifact* relic : a_Relics) {
+        std::printf("relic %s%s\n", relic->GetName().c_str(),
+                    EquipArtifact(*relic, false) ? "" : ": one of its class is worn already");
+    }
+}
+
 bool IsInBuildPhase(GameManager& a_Game) {
     return a_Game.IsStateActive(
         Fsm::StateDelegate::Bind<&GameManager::OnBuildPhase>(&a_Game, "OnBuildPhase"));
@@ -197,6 +224,7 @@ void RunWave(const WaveOptions& a_Options) {
     }
     const SimDataFolder dataFolder;
     LoadSimContent(GetDefaultContentFolder());
+    const std::vector<const Artifact*> relics = FindRelics(a_Options.m_Relics);
     const auto island = std::make_shared<MapIslandHooks>(map);
     RunServices::Get().m_Grid = island;
     const bool isStarted = StartWaveRun(a_Options, *island);
@@ -218,6 +246,7 @@ void RunWave(const WaveOptions& a_Options) {
     for (std::size_t i = 0; i < paths.size(); ++i) {
         std::printf("lane %zu sends %s\n", i, WavePreview::Describe(*paths[i]).c_str());
     }
+    WearRelics(relics);
     ResourceManager& resources = ResourceManager::Instance();
     const int livesBefore = resources.GetResource(Resource::Lives);
     platform::Clock& clock = platform::Clock::Get();
@@ -274,5 +303,8 @@ void AddWaveCommand(CLI::App& a_App) {
     CheckRange(
         *command->add_option("--wave", options->m_Wave, "The wave to fight")->capture_default_str(),
         {1, kMaxWave});
+    command->add_option("--relic", options->m_Relics,
+                        "A relic of the content the run wears in the fight, by name; again for "
+                        "more");
     command->callback([options]() { RunWave(*options); });
 }

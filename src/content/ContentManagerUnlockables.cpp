@@ -2,6 +2,7 @@
 
 #include "content/ContentManager.h"
 #include "content/ProgressQueries.h"
+#include "modifiers/EncounterFactory.h"
 
 namespace {
 
@@ -63,6 +64,10 @@ void ContentManager::LoadContent() {
         GetAllEnabledUnlockablesOfType<TileGroup>(Type::TileGroup, includeLocked);
     m_EncounterTemplates =
         GetAllEnabledUnlockablesOfType<Encounter>(Type::Encounter, includeLocked);
+    // An event no class can run yet would hold the run at its slot: it is not drawn until built.
+    std::erase_if(m_EncounterTemplates, [](const Encounter* a_Encounter) {
+        return !IsEncounterClassBuilt(a_Encounter->m_Class);
+    });
     m_EnemyTemplates = GetAllAvailableEnemies();
     m_PossibleBonusRewards =
         GetAllEnabledUnlockablesOfType<Reward>(Type::BonusReward, includeLocked);

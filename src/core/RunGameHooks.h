@@ -32,6 +32,8 @@ public:
     // The group the player drags across the island; null when none is dragged.
     virtual void SetDraggedTileGroup(TileGroup* /*a_TileGroup*/) {}
     virtual void EnableTileGroupToBePlaced(TileGroup* /*a_TileGroup*/) {}
+    // A group handed out (by a card, an encounter) still waits to be placed.
+    virtual bool IsTileGroupWaitingToBePlaced() const { return false; }
     virtual void SelectTile(SelectableObject* /*a_Object*/) {}
     virtual void AddInvincibilityForWaves(int /*a_Waves*/) {}
     // Queues the encounter a_Count times; in the build phase they start at once, otherwise at the

@@ -102,6 +102,9 @@ public:
     virtual void DestroyCurrentEncounter() {}
     // Hides the current encounter while a tile group it handed out is placed, and shows it again.
     virtual void SetCurrentEncounterActive(bool /*a_Active*/) {}
+    // The live encounter, running or completed; null when there is none.
+    virtual Encounter* GetCurrentEncounter() const { return nullptr; }
+    virtual bool IsCurrentEncounterActive() const { return false; }
     // A dig site offers the player a copy of the tile placed on it, as a one-card encounter.
     virtual void OfferDuplicateTile(const Tile& /*a_Tile*/) {}
 };

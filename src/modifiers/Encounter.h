@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -90,7 +91,20 @@ public:
     int m_Bet = 1;
     int m_Reward = 5;
 
+    // One of the encounter's own buttons: its text key in the "Encounters" table, and whether
+    // it answers now.
+    struct Button {
+        std::string m_LabelKey;
+        bool m_IsAvailable = true;
+    };
+
     // Called once, right after the clone is made.
     virtual void OnCreated() {}
     virtual void OnCompleted() { m_IsCompleted = true; }
+    // The buttons the encounter offers now, in the order the player meets them; a press runs
+    // the handler of the button at that index once.
+    virtual std::vector<Button> GetButtons() const { return {}; }
+    virtual void PressButton(std::size_t /*a_Index*/) {}
+    // The cards on offer, for the encounters that offer any; gone ones are left out.
+    virtual std::vector<Reward*> GetOfferedRewards() const { return {}; }
 };

@@ -3,7 +3,9 @@
 #include "content/ContentManager.h"
 #include "generation/GenerationManager.h"
 #include "grid/GridManager.h"
+#include "modifiers/EncounterFactory.h"
 #include "modifiers/Guild.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 namespace {
@@ -88,11 +90,18 @@ void EncounterManager::RestoreEncounterData(
 
 Encounter& EncounterManager::CreateEncounter(const Encounter& a_Template) {
     platform::Scene& scene = platform::Scene::Get();
-    Encounter& encounter = scene.Clone(a_Template, this);
+    Encounter& encounter =
+        static_cast<Encounter&>(scene.Adopt(MakeEncounterOfClass(a_Template), this));
     encounter.SetName(a_Template.GetName());
     m_CurrentEncounter = &encounter;
     m_IsCurrentEncounterActive = true;
     encounter.OnCreated();
+    // Nothing could ever complete an encounter of a class not built yet: the run goes on.
+    if (!IsEncounterClassBuilt(a_Template.m_Class)) {
+        platform::Log::Warning("Encounter '" + a_Template.GetName() +
+                               "' is of a class that cannot run yet; it ends at once.");
+        encounter.OnCompleted();
+    }
     // OnCreated may have ended the encounter at once; the header is for one still running.
     if (encounter.IsAlive()) {
         EncounterHeader& header = scene.Clone(m_HeaderTemplate, this);

@@ -37,3 +37,11 @@ void EncounterRunHooks::DestroyCurrentEncounter() {
 void EncounterRunHooks::SetCurrentEncounterActive(bool a_Active) {
     EncounterManager::Instance().SetCurrentEncounterActive(a_Active);
 }
+
+Encounter* EncounterRunHooks::GetCurrentEncounter() const {
+    return EncounterManager::Instance().m_CurrentEncounter.Get();
+}
+
+bool EncounterRunHooks::IsCurrentEncounterActive() const {
+    return EncounterManager::Instance().IsCurrentEncounterActive();
+}

@@ -14,4 +14,6 @@ public:
     bool IsCurrentEncounterCompleted() const override;
     void DestroyCurrentEncounter() override;
     void SetCurrentEncounterActive(bool a_Active) override;
+    Encounter* GetCurrentEncounter() const override;
+    bool IsCurrentEncounterActive() const override;
 };

@@ -12,10 +12,12 @@
 #include "grid/GridPosition.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
+#include "presentation/EncounterPanel.h"
 #include "presentation/HandViewer.h"
 #include "presentation/PressResult.h"
 #include "presentation/RunEndDisplay.h"
 
+class Encounter;
 class SelectableObject;
 class TileGroup;
 
@@ -122,6 +124,8 @@ public:
     std::string m_PlaceButtonLabel;
     // Where closing the tutorial goes back to.
     GameViewState m_StateBeforeTutorial = GameViewState::BuildPhase;
+    // The encounter shown when OnEncounter was entered last.
+    platform::Handle<Encounter> m_CurrentEncounter;
 
     void OnCreated();
     SceneHooks GetSceneHooks() const override { return {.m_Frame = true}; }
@@ -176,6 +180,11 @@ public:
     PressResult PressBackToMenu();
     PressResult PressPlayAgain();
     PressResult PressEscape();
+    // The open encounter (GameViewControllerEncounter.cpp): a card of its offer by index, from
+    // 0, and its buttons by the label shown.
+    EncounterPanelView GetEncounterPanel() const;
+    PressResult PressEncounterCard(std::size_t a_Index);
+    PressResult PressEncounterButton(std::string_view a_Label);
     // Closes what is open: a tutorial by its own button, anything else as Escape does.
     PressResult PressClose();
 
@@ -234,6 +243,10 @@ public:
     void Request(GameViewState a_State) { m_Fsm.RequestState(GetStateDelegate(a_State)); }
 
 private:
+    // The open encounter, or null while none is shown.
+    Encounter* GetOpenEncounter() const;
+    // Every card of the remembered encounter gets its viewer.
+    void ShowEncounterCards();
     // The screen state matching the turn loop's last main state.
     static GameViewState GetTurnLoopState();
     // Popups that cover the island: input blocked, top panel and encounter preview hidden.

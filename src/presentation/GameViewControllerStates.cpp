@@ -1,5 +1,6 @@
 #include "core/RunServices.h"
 #include "core/flow/GameManager.h"
+#include "modifiers/Encounter.h"
 #include "presentation/GameViewController.h"
 
 // The state table: what each state shows on entry and puts back on leaving. No state acts on
@@ -76,6 +77,12 @@ GameViewController::State GameViewController::OnPlayWave(Step a_Step, const Stat
 GameViewController::State GameViewController::OnEncounter(Step a_Step, const State&) {
     if (a_Step == Step::Enter) {
         GameManager::Instance().DeselectTile();
+        RunEncounterHooks* encounters = RunServices::Get().m_Encounters.get();
+        if (encounters) {
+            encounters->SetCurrentEncounterActive(true);
+        }
+        m_CurrentEncounter = encounters ? encounters->GetCurrentEncounter() : nullptr;
+        ShowEncounterCards();
         m_Display.m_EncounterShown = true;
         m_Display.m_GameInputBlocked = true;
     } else if (a_Step == Step::Leave) {
@@ -84,6 +91,9 @@ GameViewController::State GameViewController::OnEncounter(Step a_Step, const Sta
         if (encounters && encounters->HasCurrentEncounter() &&
             !encounters->IsCurrentEncounterCompleted()) {
             m_Display.m_EncounterShown = false;
+            if (encounters->GetCurrentEncounter() == m_CurrentEncounter.Get()) {
+                RunServices::Get().m_Encounters->SetCurrentEncounterActive(false);
+            }
         }
         m_Display.m_GameInputBlocked = false;
     }

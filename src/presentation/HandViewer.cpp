@@ -10,6 +10,7 @@
 #include "grid/Tile.h"
 #include "modifiers/RewardFactory.h"
 #include "platform/Localisation.h"
+#include "presentation/RewardViewers.h"
 
 HandViewer::HandViewer(platform::Object* a_Parent) : m_Parent(a_Parent) {
     m_HandCardTemplate.m_Class = Reward::Class::RewardTileGroup;
@@ -55,6 +56,7 @@ void HandViewer::DrawHandRewards() {
         }
         Reward& card = CreateReward(m_HandCardTemplate, m_Parent);
         card.m_TileGroupTemplate = next;
+        CreateRewardViewer(card);
         m_HandCards.push_back({&card, true});
     }
     UpdateHandDisplay();
@@ -168,8 +170,8 @@ std::vector<HandCardView> HandViewer::GetCardViews() const {
     const bool isTakeable = CanTakeFirstCard();
     std::vector<HandCardView> views;
     for (const Reward* card : GetHandCards()) {
-        const std::string title =
-            card->m_TileGroupTemplate ? card->m_TileGroupTemplate->GetName() : card->GetName();
+        const auto* viewer = dynamic_cast<const RewardViewerCard*>(card->m_RewardViewer.Get());
+        const std::string title = viewer ? viewer->GetView().m_Title : card->GetName();
         views.push_back({title, views.empty() && isTakeable, card->m_WasCollected});
     }
     return views;

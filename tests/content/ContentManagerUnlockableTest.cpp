@@ -29,6 +29,7 @@ protected:
             a_Campaign.m_ContentBonusRewards.push_back(
                 &MakeReward("Reward" + suffix, Rarity::Common, false, level));
             Encounter& encounter = Make<Encounter>("Encounter" + suffix);
+            encounter.m_Class = Encounter::Class::EncounterShopFromList;
             encounter.m_ExpansionUnlockAtLevel = level;
             a_Campaign.m_ContentEncounters.push_back(&encounter);
             Reward& relic = MakeReward("Relic" + suffix, Rarity::Common, false, level);
@@ -167,6 +168,14 @@ TEST_F(ContentManagerUnlockableTest, TheGuildAndTheModeLeaveTheirExclusionsOut) 
     EXPECT_TRUE(Content().m_RelicTemplates.empty());
     EXPECT_EQ(NamesOf(Content().m_EncounterTemplates), (Names{"Encounter Base 0"}));
     EXPECT_EQ(NamesOf(Content().m_TileGroupTemplates), (Names{"Group Base 5"}));
+}
+
+TEST_F(ContentManagerUnlockableTest, AnEncounterNoClassCanRunYetIsNotDrawn) {
+    // Drawn for an event slot, it would hold the run there for ever.
+    const_cast<Encounter*>(m_Base->m_ContentEncounters[0])->m_Class =
+        Encounter::Class::EncounterWildfire;
+    Content().LoadContent();
+    EXPECT_TRUE(Content().m_EncounterTemplates.empty());
 }
 
 TEST_F(ContentManagerUnlockableTest, UnlockablesOfACampaignInMenuOrder) {

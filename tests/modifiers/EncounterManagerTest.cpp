@@ -24,6 +24,7 @@ protected:
         content.m_RunContext.m_Guild = &m_Guild;
         content.m_RunContext.m_GetLaneMode = [this] { return m_Lanes; };
         m_Storm.m_ChanceToAppear = 3.0f;
+        m_Fair.m_Class = m_Storm.m_Class = Encounter::Class::EncounterShopFromList;
         content.m_EncounterTemplates = {&m_Fair, &m_Storm};
         content.m_GenericEncounterTemplates = {&m_BonusCards, &m_BlackMarket, &m_NewPath, &m_Relic};
         EncounterManager& manager = Manager();
@@ -220,6 +221,14 @@ TEST_F(EncounterManagerTest, TheTurnLoopWaitsForTheCurrentEncounterUntilItComple
     EXPECT_FALSE(Manager().m_Header.IsAlive());
     EXPECT_TRUE(hooks.IsCurrentEncounterCompleted());
     hooks.DestroyCurrentEncounter();
+}
+
+TEST_F(EncounterManagerTest, AnEncounterOfAClassNotBuiltEndsAsItStarts) {
+    EncounterRunHooks hooks;
+    m_Fair.m_Class = Encounter::Class::EncounterWildfire;
+    hooks.CreateEncounter(m_Fair);
+    ASSERT_TRUE(hooks.HasCurrentEncounter());
+    EXPECT_TRUE(hooks.IsCurrentEncounterCompleted());
 }
 
 TEST_F(EncounterManagerTest, TheHeadersHideButtonWaitsASecond) {

@@ -102,6 +102,7 @@ public:
 
     // Placement and selection.
     void EnableTileGroupToBePlaced(TileGroup* a_TileGroup) override;
+    bool IsTileGroupWaitingToBePlaced() const override { return m_TileGroupToBePlaced.IsAlive(); }
     void PlaceCurrentTileGroup();
     void CancelCurrentTileGroupPlacement();
     void SelectTile(SelectableObject* a_Object) override;

@@ -10,6 +10,7 @@
 #include "core/flow/GameManager.h"
 #include "grid/GridManager.h"
 #include "grid/TilePath.h"
+#include "presentation/EncounterPanel.h"
 #include "presentation/GameViewController.h"
 #include "presentation/HandViewer.h"
 #include "presentation/ViewManager.h"
@@ -18,8 +19,8 @@ namespace {
 
 // Cards taken in one build phase at most.
 constexpr int kBotCardsPerTurn = 6;
-// Actions spent answering popups before the build phase is given up on.
-constexpr int kBotPopupActions = 6;
+// Actions spent answering popups and encounters before the build phase is given up on.
+constexpr int kBotPopupActions = 24;
 
 // Weights of a placement's rating; the big ones decide, the small ones break near-ties.
 constexpr int kBotLaneExtended = 1000;
@@ -103,9 +104,39 @@ bool BotPlayer::PassEndScreen() {
     return m_Session.HasLeftRun();
 }
 
+bool BotPlayer::AnswerEncounter() {
+    const GameViewController* screen = BotGetScreen();
+    const EncounterPanelView panel = screen->GetEncounterPanel();
+    if (!panel.m_IsOpen) {
+        // Hidden for its tile group: placed where it fits, else put back.
+        if (BotGetHeldGroup() && !PlaceHeldGroup()) {
+            Act("cancel");
+            m_IsEncounterCardRefused = true;
+        }
+        return true;
+    }
+    // The first card it can pay for; one whose group fitted nowhere is not taken again.
+    for (std::size_t i = 0; i < panel.m_Cards.size() && !m_IsEncounterCardRefused; ++i) {
+        const RewardCardView& card = panel.m_Cards[i];
+        if (!card.m_IsTaken && card.m_IsAffordable && card.m_IsAvailable) {
+            Act("choose " + std::to_string(i + 1));
+            return true;
+        }
+    }
+    for (const EncounterPanelView::Button& button : panel.m_Buttons) {
+        if (button.m_IsAvailable) {
+            m_IsEncounterCardRefused = false;
+            Act("press " + button.m_Label);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool BotPlayer::ReachBuildPhase() {
-    // Rewards come with encounters; the first offer is claimed, anything else is closed.
-    static const char* const kAnswers[] = {"claim", "close", "escape"};
+    // Tutorials and popups are closed; encounters are answered, one action at a time.
+    static const char* const kAnswers[] = {"close", "escape"};
+    int closes = 0;
     for (int action = 0; action < kBotPopupActions; ++action) {
         const GameViewController* screen = BotGetScreen();
         if (!screen || IsOver()) {
@@ -114,7 +145,11 @@ bool BotPlayer::ReachBuildPhase() {
         if (screen->IsIn(GameViewState::BuildPhase)) {
             return true;
         }
-        Act(kAnswers[action % std::size(kAnswers)]);
+        const bool inEncounter = screen->IsIn(GameViewState::Encounter) ||
+                                 (screen->IsIn(GameViewState::PlaceTileGroup) && BotGetHeldGroup());
+        if (!inEncounter || !AnswerEncounter()) {
+            Act(kAnswers[closes++ % std::size(kAnswers)]);
+        }
     }
     return false;
 }

@@ -90,6 +90,9 @@ private:
     bool PlayTurn(RunReport& a_Report);
     // Answers what stands between the player and the build phase: rewards and popups.
     bool ReachBuildPhase();
+    // One answer to the encounter: the first card it can pay for, else its first button. False
+    // when it offers nothing to press.
+    bool AnswerEncounter();
     // Tries the held group everywhere it might go and puts it on the best spot; false when
     // nothing fits.
     bool PlaceHeldGroup();
@@ -110,4 +113,6 @@ private:
     bool m_Trace = false;
     // The wave last started, counting from 1.
     int m_WaveFought = 0;
+    // The encounter card taken last fitted nowhere: its encounter is left by its button.
+    bool m_IsEncounterCardRefused = false;
 };

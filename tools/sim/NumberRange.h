@@ -30,6 +30,8 @@ inline constexpr NumberRange kSeedRange{std::numeric_limits<std::int32_t>::min()
                                         std::numeric_limits<std::int32_t>::max()};
 // Quarter turns of a tile group.
 inline constexpr NumberRange kQuarterTurnRange{0, 3};
+// A card of an encounter's offer, counted from 1.
+inline constexpr NumberRange kCardRange{1, 99};
 // The longest run there is: an endless one.
 inline constexpr int kMaxWave = 1000;
 

@@ -75,6 +75,10 @@ void PlayActions(PlaySession& a_Session, NextLine&& a_NextLine, bool a_ShowIslan
         if (turnChanged || (a_ShowIsland && isPlaying)) {
             PrintLines(a_Session.DescribeTurn());
         }
+        // An encounter waits for its answer: what it offers is shown until it is given.
+        if (line != "encounter" && a_Session.IsEncounterOpen()) {
+            PrintLines(a_Session.DescribeEncounter());
+        }
         if (!wasOver && a_Session.IsOver()) {
             PrintLines(a_Session.DescribeRunEnd());
         }
@@ -112,6 +116,9 @@ void RunPlay(const PlayOptions& a_Options) {
     }
     PrintLines(session.DescribeTurn());
     PrintLines(session.DrawIsland());
+    if (session.IsEncounterOpen()) {
+        PrintLines(session.DescribeEncounter());
+    }
     if (!a_Options.m_Script.empty()) {
         std::size_t next = 0;
         PlayActions(

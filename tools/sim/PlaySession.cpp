@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "EncounterText.h"
 #include "RunEndText.h"
 #include "ScriptLine.h"
 
@@ -73,11 +74,13 @@ PlaySession::PlaySession(const NamedRunChoice& a_Choice) : m_Choice(a_Choice) {
 }
 
 bool PlaySession::IsPlayersTurn() const {
-    // The turn comes with what the player must answer first: a tutorial or an encounter.
+    // The turn comes with what the player must answer first: a tutorial, an encounter, or the
+    // tile group an encounter handed out.
     const GameViewController* screen = GetScreen();
     return screen &&
            (screen->IsIn(GameViewState::BuildPhase) || screen->IsIn(GameViewState::ShowTutorial) ||
-            screen->IsIn(GameViewState::Encounter));
+            screen->IsIn(GameViewState::Encounter) ||
+            screen->IsIn(GameViewState::PlaceTileGroup));
 }
 
 bool PlaySession::WaitForPlayersTurn() {
@@ -170,6 +173,17 @@ bool PlaySession::PlayWave() {
     return false;
 }
 
+std::vector<std::string> PlaySession::DescribeEncounter() const {
+    const GameViewController* screen = GetScreen();
+    return screen ? DescribeEncounterPanel(screen->GetEncounterPanel())
+                  : std::vector<std::string>{"no encounter is open"};
+}
+
+bool PlaySession::IsEncounterOpen() const {
+    const GameViewController* screen = GetScreen();
+    return screen && screen->GetEncounterPanel().m_IsOpen;
+}
+
 std::string PlaySession::GetActionList() {
     return DescribeScriptActions();
 }
@@ -230,9 +244,8 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         }
         return {GetScreen() ? "the run did not leave" : "saved; back on the main menu"};
     }
-    if (action == "claim") {
-        // Reward popups come with the encounters; the hand's cards are taken with "take".
-        return {"no reward is on offer"};
+    if (action == "encounter") {
+        return DescribeEncounter();
     }
     if (action == "map") {
         return DrawIsland();
@@ -241,6 +254,10 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
     PressResult result;
     if (action == "move") {
         result = screen->PressMoveTo(parsed.m_Cell);
+    } else if (action == "choose") {
+        result = screen->PressEncounterCard(static_cast<std::size_t>(parsed.m_Card - 1));
+    } else if (action == "press") {
+        result = screen->PressEncounterButton(parsed.m_Label);
     } else if (const ScreenPress press = FindScreenPress(action)) {
         result = (screen->*press)();
     } else {
@@ -249,6 +266,10 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
     // With nothing held, a move or a turn runs no frames, so recordings replay frame for frame.
     if (wasHolding || (action != "move" && action != "rotate")) {
         Settle();
+    }
+    // An encounter answered, or its group placed, hands on to the next one or to the turn.
+    if (result.m_IsDone && (action == "choose" || action == "press" || wasHolding)) {
+        WaitForPlayersTurn();
     }
     return {Answer(result)};
 }
@@ -303,6 +324,15 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
         }
         lines.push_back("hand: " + JoinCells(cards, ", ") + "; " +
                         screen->m_HandViewer.m_RerollButtonLabel);
+    }
+    if (GameManager::HasInstance()) {
+        std::vector<std::string> relics;
+        for (const ArtifactHooks* relic : GameManager::Instance().GetArtifacts()) {
+            relics.push_back(relic->GetName());
+        }
+        if (!relics.empty()) {
+            lines.push_back("relics: " + JoinCells(relics, ", "));
+        }
     }
     for (const std::string& line : IslandText::DescribeRoutes(GridManager::Instance())) {
         lines.push_back(line);

@@ -43,6 +43,9 @@ public:
 
     // The turn, the resources, the hand and the lanes.
     std::vector<std::string> DescribeTurn() const;
+    // The open encounter's panel, or that none is open.
+    std::vector<std::string> DescribeEncounter() const;
+    bool IsEncounterOpen() const;
     // The island as `sim map` draws it, with the group being placed drawn over it.
     std::vector<std::string> DrawIsland() const;
 

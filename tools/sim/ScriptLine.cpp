@@ -10,9 +10,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 17> kTurnActions = {
-    "take",    "skip",  "move",    "rotate",  "place",     "cancel", "claim",  "wave", "fast",
-    "options", "close", "abandon", "restart", "save-quit", "howto",  "escape", "map"};
+constexpr std::array<std::string_view, 19> kTurnActions = {
+    "take",    "skip",      "move",  "rotate", "place",   "cancel", "choose",
+    "press",   "encounter", "wave",  "fast",   "options", "close",  "abandon",
+    "restart", "save-quit", "howto", "escape", "map"};
 constexpr std::array<std::string_view, 3> kRunEndActions = {"next", "continue", "again"};
 
 std::vector<std::string_view> SplitWords(std::string_view a_Line) {
@@ -63,6 +64,23 @@ ScriptLine ParseScriptLine(std::string_view a_Line) {
                              " on each axis: " + error);
         }
         line.m_Cell = {static_cast<int>(*x), static_cast<int>(*y)};
+    } else if (line.m_Action == "choose") {
+        std::string error;
+        const std::optional<std::int64_t> card =
+            words.size() == 2 ? kCardRange.Parse(words[1], error) : std::nullopt;
+        if (!card) {
+            return Malformed("choose needs a card of the encounter " + kCardRange.Describe() +
+                             (error.empty() ? std::string() : ": " + error));
+        }
+        line.m_Card = static_cast<int>(*card);
+    } else if (line.m_Action == "press") {
+        // The label is the rest of the line: a button may read more than one word.
+        std::string_view rest = TrimBlanks(a_Line);
+        TakeWord(rest);
+        line.m_Label = std::string(TrimBlanks(rest));
+        if (line.m_Label.empty()) {
+            return Malformed("press needs the label of an encounter's button: press LABEL");
+        }
     } else if (words.size() > 1) {
         return Malformed(line.m_Action + " takes nothing after it, found " + QuoteInput(words[1]));
     }
@@ -73,7 +91,11 @@ ScriptLine ParseScriptLine(std::string_view a_Line) {
 std::string DescribeScriptActions() {
     std::string list;
     for (const std::string_view action : kTurnActions) {
-        list += (list.empty() ? "" : ", ") + std::string(action) + (action == "move" ? " X Y" : "");
+        const std::string_view argument = action == "move"     ? " X Y"
+                                          : action == "choose" ? " N"
+                                          : action == "press"  ? " LABEL"
+                                                               : "";
+        list += (list.empty() ? "" : ", ") + std::string(action) + std::string(argument);
     }
     return list + "; at the end: " + RunEndText::GetActionList();
 }

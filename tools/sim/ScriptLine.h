@@ -6,7 +6,8 @@
 #include "grid/GridPosition.h"
 
 // One line of a script of player actions, as `sim play` and `sim replay` read it and the
-// terminal takes it: an action word, and for "move" a cell.
+// terminal takes it: an action word, for "move" a cell, for "choose" a card, for "press" a
+// button's label.
 struct ScriptLine {
     enum class Kind {
         // Blank, or a '#' comment.
@@ -22,6 +23,10 @@ struct ScriptLine {
     std::string m_Action;
     // Where "move" goes.
     GridPosition m_Cell;
+    // The card "choose" takes, from 1.
+    int m_Card = 0;
+    // The encounter button "press" presses, as it reads.
+    std::string m_Label;
     // Why a malformed line is refused.
     std::string m_Error;
 };

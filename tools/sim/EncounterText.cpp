@@ -1,0 +1,53 @@
+#include "EncounterText.h"
+
+#include "presentation/EncounterPanel.h"
+
+namespace {
+
+const char* GetKindName(RewardCardView::Kind a_Kind) {
+    switch (a_Kind) {
+        case RewardCardView::Kind::TileGroup:
+            return "tile group";
+        case RewardCardView::Kind::Relic:
+            return "relic";
+        case RewardCardView::Kind::Action:
+            break;
+    }
+    return "card";
+}
+
+std::string DescribeCard(const RewardCardView& a_Card) {
+    std::string line =
+        a_Card.m_Title + " (" + a_Card.m_Rarity + " " + GetKindName(a_Card.m_Kind) + ", " +
+        (a_Card.m_Price > 0 ? std::to_string(a_Card.m_Price) + " coins" : "free") + ")";
+    if (a_Card.m_IsTaken) {
+        line += " taken";
+    } else if (!a_Card.m_IsAffordable) {
+        line += " too dear";
+    } else if (!a_Card.m_IsAvailable) {
+        line += " not available";
+    }
+    return line + ": " + a_Card.m_Description;
+}
+
+}  // namespace
+
+std::vector<std::string> DescribeEncounterPanel(const EncounterPanelView& a_Panel) {
+    if (!a_Panel.m_IsOpen) {
+        return {"no encounter is open"};
+    }
+    std::vector<std::string> lines{"encounter " + a_Panel.m_Title + ": " + a_Panel.m_Text};
+    for (std::size_t i = 0; i < a_Panel.m_Cards.size(); ++i) {
+        lines.push_back("  " + std::to_string(i + 1) + ". " + DescribeCard(a_Panel.m_Cards[i]));
+    }
+    if (a_Panel.m_Cards.empty()) {
+        lines.push_back("  no card is on offer");
+    }
+    std::string buttons;
+    for (const EncounterPanelView::Button& button : a_Panel.m_Buttons) {
+        buttons += (buttons.empty() ? "" : ", ") + button.m_Label +
+                   (button.m_IsAvailable ? "" : " (not available)");
+    }
+    lines.push_back("  buttons: " + (buttons.empty() ? std::string("none") : buttons));
+    return lines;
+}

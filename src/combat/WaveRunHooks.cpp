@@ -1,5 +1,6 @@
 #include "combat/WaveRunHooks.h"
 
+#include "combat/Enemy.h"
 #include "combat/WaveManager.h"
 
 void WaveRunHooks::Reset() {

@@ -169,6 +169,8 @@ public:
     // the player already wears is passed over and left out. Null when no relic is left to offer.
     const Reward* DrawRelicFromRelicStack();
     bool IsRewardUniqueDuplicate(const Reward* a_Reward) const;
+    // A relic reward whose artifact class the player wears already.
+    bool IsArtifactClassWorn(const Reward& a_Relic) const;
     // The first description of the rarity, else the first description; null without any.
     const DescriptionRarity* GetDescriptionByRarity(Rarity a_Rarity) const;
 
@@ -262,7 +264,6 @@ private:
     TileBag& GetBagOfCategory(TileGroup::Category a_Category);
     const TileGroup* GetFallbackOfCategory(TileGroup::Category a_Category) const;
     const DescriptionRarity& DrawRewardRarity() const;
-    bool IsArtifactClassWorn(const Reward& a_Relic) const;
 
     const Campaign* m_AppliedCampaignGraphics = nullptr;
     std::shared_ptr<const ContentCatalogue> m_Catalogue;

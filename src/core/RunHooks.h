@@ -13,7 +13,6 @@
 #include "platform/Handle.h"
 
 class Ability;
-class Artifact;
 class Blueprint;
 class Enemy;
 class GameManager;
@@ -138,8 +137,6 @@ public:
     virtual void OnAbilityCreated() {}
     // The run's ability becomes a clone of the template, replacing the one held.
     virtual void EquipAbility(const Ability& /*a_Template*/) {}
-    // The relic of the template joins the game manager's relics (one per class).
-    virtual void EquipArtifact(const Artifact& /*a_Template*/, bool /*a_FromSaveState*/) {}
     virtual void OnAbilityEndWave() {}
     // The run managers that start each run from their template: ability, stats, challenges.
     virtual void DestroyRunTemplateManagers() {}

@@ -1,12 +1,18 @@
+#include "content/ContentManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "modifiers/Artifact.h"
+#include "modifiers/ArtifactFactory.h"
 #include "modifiers/RewardClasses.h"
 
 void RewardArtifact::Collect() {
+    // A relic of a class already worn could not be equipped: it is not paid for either.
+    if (m_ArtifactTemplate && ContentManager::Instance().IsArtifactClassWorn(*this)) {
+        return;
+    }
     Reward::Collect();
     if (m_ArtifactTemplate) {
-        RunServices::Get().m_Modifiers->EquipArtifact(*m_ArtifactTemplate, false);
+        EquipArtifact(*m_ArtifactTemplate, false);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "grid/TilePath.h"
 #include "modifiers/Ability.h"
 #include "modifiers/Artifact.h"
+#include "modifiers/ArtifactFactory.h"
 #include "modifiers/RewardClasses.h"
 #include "modifiers/RewardFixture.h"
 
@@ -309,8 +310,16 @@ public:
     using RewardTest::Coins;
     using RewardTest::RunStats;
     using RewardTest::SetCoins;
+    using RewardTest::SetRarityCost;
 
     const reward_test::RecordingScreen& Screen() const { return m_Screen; }
+    static std::vector<std::string> RelicNames() {
+        std::vector<std::string> names;
+        for (const ArtifactHooks* relic : GameManager::Instance().GetArtifacts()) {
+            names.push_back(relic->GetName());
+        }
+        return names;
+    }
     const reward_test::RecordingModifiers& Modifiers() const { return *m_Modifiers; }
     const reward_test::RecordingGridHooks& GridHooks() const { return *m_GridHooks; }
 
@@ -430,12 +439,30 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         RuleActionCase{"ArtifactIsEquippedNotFromASave", Class::RewardArtifact,
                        [](RuleTest& a_Test, Reward& a_Reward) {
+                           // Equipped fresh, this relic pays once.
+                           a_Test.m_Artifact.m_Class =
+                               Artifact::Class::ArtifactResourceOnTileDestroyed;
+                           a_Test.m_Artifact.m_Amount = 2;
                            a_Reward.m_ArtifactTemplate = &a_Test.m_Artifact;
                        },
                        [](RuleTest& a_Test) {
-                           EXPECT_EQ(a_Test.Modifiers().m_Artifacts,
-                                     (std::vector<const Artifact*>{&a_Test.m_Artifact}));
-                           EXPECT_FALSE(a_Test.Modifiers().m_FromSaveState);
+                           EXPECT_EQ(a_Test.RelicNames(), (std::vector<std::string>{"Lantern"}));
+                           EXPECT_EQ(a_Test.Coins(), 2);
+                       }},
+        RuleActionCase{"ArtifactOfAWornClassIsNeitherPaidForNorEquipped", Class::RewardArtifact,
+                       [](RuleTest& a_Test, Reward& a_Reward) {
+                           ContentManager::Instance().m_RunContext.m_GetEquippedArtifactClasses =
+                               GetEquippedArtifactClasses;
+                           a_Test.SetRarityCost(Rarity::Common, 3);
+                           a_Test.SetCoins(5);
+                           ASSERT_NE(EquipArtifact(a_Test.m_Artifact, false), nullptr);
+                           a_Reward.m_ArtifactTemplate = &a_Test.m_Artifact;
+                           a_Reward.m_ArtifactClass = "Artifact";
+                           a_Reward.m_IsPurchase = true;
+                       },
+                       [](RuleTest& a_Test) {
+                           EXPECT_EQ(a_Test.RelicNames(), (std::vector<std::string>{"Lantern"}));
+                           EXPECT_EQ(a_Test.Coins(), 5);
                        }}),
     [](const auto& a_Info) { return std::string(a_Info.param.m_Name); });
 

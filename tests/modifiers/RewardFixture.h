@@ -40,14 +40,8 @@ struct CentredInput : GameInputHooks {
 
 struct RecordingModifiers : RunModifierHooks {
     void EquipAbility(const Ability& a_Template) override { m_Abilities.push_back(&a_Template); }
-    void EquipArtifact(const Artifact& a_Template, bool a_FromSaveState) override {
-        m_Artifacts.push_back(&a_Template);
-        m_FromSaveState = m_FromSaveState || a_FromSaveState;
-    }
     void OnAchievementsTileSkipped() override { m_TilesSkipped += 1; }
     std::vector<const Ability*> m_Abilities;
-    std::vector<const Artifact*> m_Artifacts;
-    bool m_FromSaveState = false;
     int m_TilesSkipped = 0;
 };
 

@@ -122,14 +122,15 @@ TEST(SimCampaignTest, AShortCampaignWonOpensWhatItsLevelsSayAndItsMode) {
     struct Case {
         const char* m_Campaign;
         const char* m_Guild;
-        // "play": a script that builds nothing and only fights, in two processes; "bot": a series
-        // of two bot runs.
+        // "play": a script that builds nothing, takes nothing an encounter offers and only
+        // fights, in two processes; "bot": a series of two bot runs.
         const char* m_Player;
         const char* m_Name;
         const char* m_OpenedMode;
     };
     const std::string script = SimTempPath("short-campaign.txt");
-    std::ofstream(script) << "wave\nwave\nwave\nnext\nnext\ncontinue\n";
+    std::ofstream(script)
+        << "wave\npress Continue\nwave\npress Continue\nwave\nnext\nnext\ncontinue\n";
     for (const Case& test : {
              Case{"Archery", "Founders", "play", "Longbow Coast", "\n  Gauntlet: open, "},
              Case{"TrainingGrounds", "Students", "bot", "Drill Yard", "\n  Daily Defence: open\n"},

@@ -100,11 +100,11 @@ TEST(SimPlayTest, ARestartWithAForcedSeedDealsTheSameRunAgain) {
         SCOPED_TRACE(test.m_Arguments);
         const std::string actions =
             std::string(SHOREGUARD_TEST_DATA_DIR) + "/replays/" + test.m_Actions;
-        // A turn of its own (a card skipped, a wave fought), the options' restart, then the
-        // actions from the start. Nothing here depends on the island, which for Daily is the
-        // day's.
+        // A turn of its own (a card skipped, a wave fought, the encounter after it left), the
+        // options' restart, then the actions from the start. Nothing here depends on the island,
+        // which for Daily is the day's.
         const std::string restarted = SimTempPath("restarted.txt");
-        std::ofstream(restarted) << "skip\nwave\noptions\nrestart\n"
+        std::ofstream(restarted) << "skip\nwave\npress Continue\noptions\nrestart\n"
                                  << std::ifstream(actions).rdbuf();
         const std::string play = std::string("play ") + test.m_Arguments + " --script '";
         const SimResult plain = RunSim(play + actions + "'");
@@ -135,11 +135,13 @@ TEST(SimPlayTest, TheEndScreenPagesTheUnlocksThenPlaysAgainOrLeaves) {
     const std::string script = SimTempPath("end-screen.txt");
     {
         std::ofstream out(script);
-        // Nothing built: the island falls within these waves, and the rest are refused.
+        // Nothing built or taken from the encounters: the island falls within these waves, and
+        // the rest are refused.
         for (int wave = 0; wave < 12; ++wave) {
-            out << "wave\n";
+            out << "wave\npress Continue\n";
         }
-        out << "continue\nnext\nnext\nnext\nnext\nagain\nwave\noptions\nabandon\ncontinue\ntake\n";
+        out << "continue\nnext\nnext\nnext\nnext\nagain\n"
+            << "wave\npress Continue\noptions\nabandon\ncontinue\ntake\n";
     }
     const SimResult run =
         RunSim("play --seed 1 --mode Campaign --guild Founders --script '" + script + "'");
@@ -182,10 +184,11 @@ namespace {
 TEST(SimPlayTest, PlayAgainPlaysAsANewProcessOnTheProfileTheRunLeft) {
     const std::string actions =
         std::string(SHOREGUARD_TEST_DATA_DIR) + "/replays/" + "campaign-founders.txt";
-    // Nothing built: the island falls within these waves, and the pages of unlocks are seen.
+    // Nothing built or taken from the encounters: the island falls within these waves, and the
+    // pages of unlocks are seen.
     std::string ending;
     for (int wave = 0; wave < 12; ++wave) {
-        ending += "wave\n";
+        ending += "wave\npress Continue\n";
     }
     ending += "next\nnext\nnext\nnext\n";
     const std::string again = SimTempPath("again.txt");

@@ -24,14 +24,14 @@ TEST(SimReplayTest, EachRunEndsOnItsHashEveryTimeAndWhenReplayed) {
         const char* m_Date = "";
     };
     const Case cases[] = {
-        {"campaign", 1, "Campaign", "Founders", "campaign-founders.txt", "536caade43380c02"},
+        {"campaign", 1, "Campaign", "Founders", "campaign-founders.txt", "6e9c570f005717fd"},
         {"endless, ending with a group held", 7, "Endless", "Cannoneers", "endless-cannoneers.txt",
-         "46e65f79ad1091e9"},
-        {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "718d9dd8b78a6713"},
+         "a003cb30304f6df2"},
+        {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "7950a5812af388f6"},
         // Played on a day that is not the test's and replayed on the test's: the header's day
         // wins, or the replay would be the other day's island.
         {"daily, replayed on another day", 5, "Daily", "Founders", "campaign-founders.txt",
-         "8bee4791570e3e7c", "2025-03-15"},
+         "e67f2e47aa988e40", "2025-03-15"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_Name);

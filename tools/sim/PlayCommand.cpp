@@ -45,6 +45,9 @@ void PrintLines(const std::vector<std::string>& a_Lines) {
 template <class NextLine>
 void PlayActions(PlaySession& a_Session, NextLine&& a_NextLine, bool a_ShowIsland) {
     std::string line;
+    // The turn is dealt only once the encounters before it are answered and what they handed out
+    // is placed: it is shown again then.
+    bool isDealPending = a_Session.IsEncounterOpen();
     if (a_ShowIsland) {
         std::printf("actions: %s\n> ", PlaySession::GetActionList().c_str());
         std::fflush(stdout);
@@ -70,11 +73,14 @@ void PlayActions(PlaySession& a_Session, NextLine&& a_NextLine, bool a_ShowIslan
         }
         std::fflush(stdout);
         // A new run (Play again) shows its first turn; the end screen shows itself.
-        const bool turnChanged = result.front() == "wave over" || (wasOver && !a_Session.IsOver());
+        const bool isDealt = isDealPending && a_Session.IsInBuildPhase();
+        const bool turnChanged =
+            result.front() == "wave over" || (wasOver && !a_Session.IsOver()) || isDealt;
         const bool isPlaying = !a_Session.IsOver();
         if (turnChanged || (a_ShowIsland && isPlaying)) {
             PrintLines(a_Session.DescribeTurn());
         }
+        isDealPending = (isDealPending && !isDealt) || a_Session.IsEncounterOpen();
         // An encounter waits for its answer: what it offers is shown until it is given.
         if (line != "encounter" && a_Session.IsEncounterOpen()) {
             PrintLines(a_Session.DescribeEncounter());

@@ -79,8 +79,7 @@ bool PlaySession::IsPlayersTurn() const {
     const GameViewController* screen = GetScreen();
     return screen &&
            (screen->IsIn(GameViewState::BuildPhase) || screen->IsIn(GameViewState::ShowTutorial) ||
-            screen->IsIn(GameViewState::Encounter) ||
-            screen->IsIn(GameViewState::PlaceTileGroup));
+            screen->IsIn(GameViewState::Encounter) || screen->IsIn(GameViewState::PlaceTileGroup));
 }
 
 bool PlaySession::WaitForPlayersTurn() {
@@ -182,6 +181,11 @@ std::vector<std::string> PlaySession::DescribeEncounter() const {
 bool PlaySession::IsEncounterOpen() const {
     const GameViewController* screen = GetScreen();
     return screen && screen->GetEncounterPanel().m_IsOpen;
+}
+
+bool PlaySession::IsInBuildPhase() const {
+    const GameViewController* screen = GetScreen();
+    return screen && screen->IsIn(GameViewState::BuildPhase);
 }
 
 std::string PlaySession::GetActionList() {

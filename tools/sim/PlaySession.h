@@ -46,6 +46,8 @@ public:
     // The open encounter's panel, or that none is open.
     std::vector<std::string> DescribeEncounter() const;
     bool IsEncounterOpen() const;
+    // The build phase itself, with nothing before it left to answer.
+    bool IsInBuildPhase() const;
     // The island as `sim map` draws it, with the group being placed drawn over it.
     std::vector<std::string> DrawIsland() const;
 

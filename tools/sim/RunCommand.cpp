@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "presentation/EncounterPanel.h"
 #include "presentation/GameViewController.h"
 #include "presentation/ViewManager.h"
 
@@ -63,8 +64,13 @@ void RunTurns(const RunOptions& a_Options) {
     const ResourceManager& resources = ResourceManager::Instance();
     bool isOver = false;
     for (int frame = 0; frame < kMaxFramesPerTurn * (a_Options.m_Turns + 1); ++frame) {
-        // The player places nothing and starts each wave as soon as the build phase shows.
+        // The player places nothing, takes nothing an encounter offers (its first button leaves
+        // it) and starts each wave as soon as the build phase shows.
         if (GameViewController* screen = ViewManager::Instance().GetGameViewController()) {
+            const EncounterPanelView panel = screen->GetEncounterPanel();
+            if (!panel.m_Buttons.empty() && panel.m_Buttons.front().m_IsAvailable) {
+                screen->PressEncounterButton(panel.m_Buttons.front().m_Label);
+            }
             screen->PressStartWave();
             isOver = screen->GetState() == GameViewState::GameOver ||
                      screen->GetState() == GameViewState::GameComplete;

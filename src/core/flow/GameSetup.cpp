@@ -12,6 +12,10 @@
 #include "core/StatsManager.h"
 #include "core/flow/GameFlowManager.h"
 #include "grid/GridRunHooks.h"
+#include "modifiers/ArtifactFactory.h"
+#include "modifiers/EncounterFactory.h"
+#include "modifiers/EncounterManager.h"
+#include "modifiers/EncounterRunHooks.h"
 #include "platform/Localisation.h"
 
 GameSetup::ContentProblems GameSetup::LoadGameContent(const std::string& a_ContentFolder) {
@@ -22,9 +26,26 @@ GameSetup::ContentProblems GameSetup::LoadGameContent(const std::string& a_Conte
     auto stats = std::make_unique<StatsManager>();
     stats->m_Stats = StartStats::FromContent(*catalogue, errors);
     StatsManager::SetTemplate(std::move(stats));
-    // The grid and the waves answer for themselves; the other hooks keep their do-nothing bases.
+    // A slot whose template no class can run yet brings nothing, as an empty slot does.
+    const auto runnable = [](const Encounter* a_Template) {
+        return a_Template && IsEncounterClassBuilt(a_Template->m_Class) ? a_Template : nullptr;
+    };
+    const CatalogueSettings& settings = catalogue->m_Settings;
+    auto encounters = std::make_unique<EncounterManager>();
+    encounters->m_EncounterNewPath = runnable(settings.m_EncounterNewPath);
+    encounters->m_EncounterBlackMarket = runnable(settings.m_EncounterBlackMarket);
+    encounters->m_EncounterBonusCards = runnable(settings.m_EncounterBonusCards);
+    encounters->m_EncounterRelic = runnable(settings.m_EncounterRelic);
+    EncounterManager::SetTemplate(std::move(encounters));
+    // The grid, the waves and the encounters answer for themselves; the other hooks keep their
+    // do-nothing bases.
     RunServices::Get().m_Grid = std::make_shared<GridRunHooks>();
     RunServices::Get().m_Waves = std::make_shared<WaveRunHooks>();
+    RunServices::Get().m_Encounters = std::make_shared<EncounterRunHooks>();
+    // What the catalogue's draws read of the run: the schedule's lane mode, the relics worn.
+    RunContext& context = ContentManager::Instance().m_RunContext;
+    context.m_GetLaneMode = [] { return GameFlowManager::Instance().m_LaneMode; };
+    context.m_GetEquippedArtifactClasses = GetEquippedArtifactClasses;
     std::vector<const DescriptionGameMode*> modes;
     for (const DescriptionGameMode* mode : catalogue->m_GameModes.GetList()) {
         modes.push_back(mode);

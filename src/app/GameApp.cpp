@@ -216,8 +216,13 @@ bool GameApp::RunFrame(float a_FrameTime) {
     if (io.WantCaptureMouse) {
         input.m_UiObject = &GetUiBlocker();
     }
-    m_Input.m_BlockAllGameInput = m_Ui.IsPopupOpen();
-    if (!io.WantTextInput && !m_Ui.IsPopupOpen()) {
+    // The controller's states say when the island stops answering (an encounter open, a popup).
+    const GameViewController* screen =
+        ViewManager::HasInstance() ? ViewManager::Instance().GetGameViewController() : nullptr;
+    const bool isGameInputBlocked =
+        m_Ui.IsPopupOpen() || (screen && screen->m_Display.m_GameInputBlocked);
+    m_Input.m_BlockAllGameInput = isGameInputBlocked;
+    if (!io.WantTextInput && !isGameInputBlocked) {
         ApplyShortcuts(shortcuts, input);
     }
     m_Input.Update(input, a_FrameTime);
@@ -414,17 +419,21 @@ void GameApp::ApplyScript() {
             m_ScriptWait = action.m_Frames;
             break;
         case ScriptedAction::Kind::Click: {
-            const auto found = m_Ui.GetButtons().find(action.m_Label);
-            if (found == m_Ui.GetButtons().end()) {
-                // Not drawn yet (a fade, a screen still coming): the step waits for it.
-                if (++m_ClickRetries % 600 == 0) {
-                    std::fprintf(stderr, "script line %d: still no button \"%s\" on screen\n",
-                                 action.m_Line, action.m_Label.c_str());
-                }
+            const UiScreens::Rect* button = FindScriptButton(action);
+            if (!button) {
                 return;
             }
-            m_ClickRetries = 0;
-            ClickButton(found->second);
+            ClickButton(*button);
+            break;
+        }
+        case ScriptedAction::Kind::Hover: {
+            const UiScreens::Rect* button = FindScriptButton(action);
+            if (!button) {
+                return;
+            }
+            PushPointer((button->m_MinX + button->m_MaxX) * 0.5f,
+                        (button->m_MinY + button->m_MaxY) * 0.5f, false, false);
+            m_ScriptWait = 1;
             break;
         }
         case ScriptedAction::Kind::ClickUntil: {
@@ -498,6 +507,20 @@ void GameApp::ApplyScript() {
             break;
     }
     ++m_ScriptStep;
+}
+
+const UiScreens::Rect* GameApp::FindScriptButton(const ScriptedAction& a_Action) {
+    const auto found = m_Ui.GetButtons().find(a_Action.m_Label);
+    if (found == m_Ui.GetButtons().end()) {
+        // Not drawn yet (a fade, a screen still coming): the step waits for it.
+        if (++m_ClickRetries % 600 == 0) {
+            std::fprintf(stderr, "script line %d: still no button \"%s\" on screen\n",
+                         a_Action.m_Line, a_Action.m_Label.c_str());
+        }
+        return nullptr;
+    }
+    m_ClickRetries = 0;
+    return &found->second;
 }
 
 void GameApp::ClickButton(const UiScreens::Rect& a_Rect) {

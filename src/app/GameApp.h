@@ -29,6 +29,7 @@ struct ScriptedAction {
     enum class Kind {
         Wait,
         Click,
+        Hover,
         ClickUntil,
         PressCell,
         PressHeldGroup,
@@ -39,8 +40,8 @@ struct ScriptedAction {
     };
     Kind m_Kind = Kind::Wait;
     int m_Frames = 0;
-    // The button to click; for ClickUntil the one whose showing ends the step; the picture's
-    // name for Screenshot.
+    // The button to click or hover; for ClickUntil the one whose showing ends the step; the
+    // picture's name for Screenshot.
     std::string m_Label;
     // ClickUntil: the buttons pressed, the first shown of them each time, until then.
     std::vector<std::string> m_Labels;
@@ -114,6 +115,8 @@ private:
     void PushPointer(float a_X, float a_Y, bool a_Down, bool a_Changed);
     // Hover and press now, the release two frames later.
     void ClickButton(const UiScreens::Rect& a_Rect);
+    // The button a Click or Hover step names, once it is on screen; null while the step waits.
+    const UiScreens::Rect* FindScriptButton(const ScriptedAction& a_Action);
     void SaveScreenshot(const std::string& a_Name);
     void ReportStartUp();
     const TileTower* GetHighlightedTower() const;

@@ -1,6 +1,7 @@
 #include "app/IslandCensus.h"
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "combat/Enemy.h"
@@ -8,7 +9,9 @@
 #include "core/flow/RunEndRecord.h"
 #include "grid/GridManager.h"
 #include "grid/Ground.h"
+#include "presentation/EncounterPanel.h"
 #include "presentation/GameViewController.h"
+#include "presentation/RichText.h"
 #include "presentation/ViewManager.h"
 
 namespace {
@@ -57,6 +60,27 @@ const char* EndName(GameEndState a_State) {
     return "";
 }
 
+std::string Join(const std::vector<std::string>& a_Items) {
+    std::string text;
+    for (const std::string& item : a_Items) {
+        text += (text.empty() ? "" : ", ") + item;
+    }
+    return text;
+}
+
+// "; encounter Relic Shrine: Salt Bell, Crystal Shard (taken)", empty while none is open.
+std::string DescribeEncounter(const EncounterPanelView& a_Panel) {
+    if (!a_Panel.m_IsOpen) {
+        return {};
+    }
+    std::vector<std::string> cards;
+    for (const RewardCardView& card : a_Panel.m_Cards) {
+        cards.push_back(card.m_Title + (card.m_IsTaken ? " (taken)" : ""));
+    }
+    return "; encounter " + RichText::ToPlainText(a_Panel.m_Title) + ": " +
+           (cards.empty() ? std::string("no cards") : Join(cards));
+}
+
 }  // namespace
 
 std::string DescribeScreen() {
@@ -84,6 +108,17 @@ std::string DescribeScreen() {
     if (screen->m_Display.m_TutorialPopup && !screen->m_TutorialPages.empty()) {
         line += "; tutorial page " + std::to_string(screen->m_TutorialPageIndex + 1) + " of " +
                 std::to_string(screen->m_TutorialPages.size());
+    }
+    line += DescribeEncounter(screen->GetEncounterPanel());
+    std::vector<std::string> relics;
+    for (const RelicWornView& relic : GameViewController::GetRelicsWorn()) {
+        relics.push_back(relic.m_Name);
+    }
+    if (!relics.empty()) {
+        line += "; relics " + Join(relics);
+    }
+    if (!screen->m_FloatingMessages.empty()) {
+        line += "; last message " + RichText::ToPlainText(screen->m_FloatingMessages.back());
     }
     if (screen->m_Display.m_EndDisplay && screen->m_RunEnd.IsShown()) {
         const RunEndReport& report = screen->m_RunEnd.GetReport();

@@ -72,8 +72,9 @@ bool ReadShotScript(const std::string& a_File, std::vector<ScriptedAction>& a_Ac
         if (verb == "wait") {
             action.m_Kind = ScriptedAction::Kind::Wait;
             ok = static_cast<bool>(words >> action.m_Frames) && action.m_Frames >= 0;
-        } else if (verb == "click") {
-            action.m_Kind = ScriptedAction::Kind::Click;
+        } else if (verb == "click" || verb == "hover") {
+            action.m_Kind =
+                verb == "click" ? ScriptedAction::Kind::Click : ScriptedAction::Kind::Hover;
             std::getline(words >> std::ws, action.m_Label);
             ok = !action.m_Label.empty();
         } else if (verb == "until") {

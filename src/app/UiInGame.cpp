@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/UiScreens.h"
 #include "app/UiWidgets.h"
@@ -9,6 +10,7 @@
 #include "core/ResourceManager.h"
 #include "grid/GridManager.h"
 #include "grid/Path.h"
+#include "presentation/EncounterPanel.h"
 #include "presentation/GameViewController.h"
 #include "presentation/RichText.h"
 #include "presentation/TutorialPages.h"
@@ -25,14 +27,16 @@ GameViewController& GetScreen() {
 
 }  // namespace
 
-void UiScreens::DrawInGame(const ViewCamera& a_Camera) {
+void UiScreens::DrawInGame(const ViewCamera& a_Camera, float a_FrameTime) {
     GameViewController* screen = ViewManager::Instance().GetGameViewController();
     if (!screen) {
         return;
     }
     const GameViewDisplay& display = screen->m_Display;
+    const bool isEncounterOpen = screen->GetEncounterPanel().m_IsOpen;
     // What lies under a popup shows but answers nothing.
-    const bool covered = display.m_OptionsPopup || display.m_TutorialPopup || display.m_EndDisplay;
+    const bool covered = display.m_OptionsPopup || display.m_TutorialPopup ||
+                         display.m_EndDisplay || isEncounterOpen;
     ImGui::BeginDisabled(covered);
     if (display.m_WavePreviewIndicators) {
         DrawWavePreviews(a_Camera);
@@ -42,8 +46,11 @@ void UiScreens::DrawInGame(const ViewCamera& a_Camera) {
     }
     DrawHand();
     DrawActions();
-    DrawMessages();
+    DrawMessages(a_FrameTime);
     ImGui::EndDisabled();
+    if (isEncounterOpen) {
+        DrawEncounter();
+    }
     if (display.m_OptionsPopup) {
         DrawOptions();
     }
@@ -80,7 +87,31 @@ void UiScreens::DrawHud() {
         line += "   " + UiStrings::Get(each.m_Key) + " " + each.m_Value;
     }
     ImGui::TextUnformatted(line.c_str());
+    DrawRelicsWorn();
     ImGui::End();
+}
+
+void UiScreens::DrawRelicsWorn() {
+    const std::vector<RelicWornView> relics = GameViewController::GetRelicsWorn();
+    if (relics.empty()) {
+        return;
+    }
+    constexpr float kTooltipWidth = 320.0f;
+    ImGui::TextUnformatted(UiStrings::Get("UI_Label_RelicsWorn").c_str());
+    for (std::size_t i = 0; i < relics.size(); ++i) {
+        const RelicWornView& relic = relics[i];
+        ImGui::SameLine();
+        ImGui::TextColored({0.95f, 0.80f, 0.45f, 1.0f}, "%s", relic.m_Name.c_str());
+        NameLastItem("relic " + std::to_string(i));
+        // The HUD stays readable under a popup, so its hints answer there too.
+        if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+            ImGui::BeginTooltip();
+            ImGui::TextUnformatted(relic.m_Name.c_str());
+            ImGui::Separator();
+            DrawRichText(relic.m_Description, kTooltipWidth);
+            ImGui::EndTooltip();
+        }
+    }
 }
 
 void UiScreens::DrawHand() {
@@ -189,16 +220,41 @@ void UiScreens::DrawWavePreviews(const ViewCamera& a_Camera) {
     }
 }
 
-void UiScreens::DrawMessages() {
+void UiScreens::DrawMessages(float a_FrameTime) {
+    constexpr float kShownSeconds = 3.0f;
+    constexpr std::size_t kMostShown = 3;
     GameViewController& screen = GetScreen();
-    if (screen.m_FloatingMessages.empty()) {
+    const std::vector<std::string>& messages = screen.m_FloatingMessages;
+    // A new run's screen starts its messages over.
+    if (m_MessagesScreen != &screen || messages.size() < m_MessagesTaken) {
+        m_MessagesScreen = &screen;
+        m_MessagesTaken = messages.size();
+        m_ShownMessages.clear();
+    }
+    for (; m_MessagesTaken < messages.size(); ++m_MessagesTaken) {
+        m_ShownMessages.push_back({RichText::ToPlainText(messages[m_MessagesTaken]), 0.0f});
+    }
+    for (ShownMessage& message : m_ShownMessages) {
+        message.m_Seconds += a_FrameTime;
+    }
+    std::erase_if(m_ShownMessages, [](const ShownMessage& a_Message) {
+        return a_Message.m_Seconds > kShownSeconds;
+    });
+    if (m_ShownMessages.size() > kMostShown) {
+        m_ShownMessages.erase(m_ShownMessages.begin(), m_ShownMessages.end() - kMostShown);
+    }
+    if (m_ShownMessages.empty()) {
         return;
     }
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
     ImGui::SetNextWindowPos({viewport->WorkPos.x + viewport->WorkSize.x * 0.5f, 60.0f},
                             ImGuiCond_Always, {0.5f, 0.0f});
     ImGui::Begin("Message", nullptr, kPanelFlags | ImGuiWindowFlags_NoInputs);
-    ImGui::TextUnformatted(RichText::ToPlainText(screen.m_FloatingMessages.back()).c_str());
+    for (const ShownMessage& message : m_ShownMessages) {
+        // Each fades over its last second.
+        const float alpha = std::min(1.0f, kShownSeconds - message.m_Seconds);
+        ImGui::TextColored({1.0f, 0.95f, 0.75f, alpha}, "%s", message.m_Text.c_str());
+    }
     ImGui::End();
 }
 

@@ -9,12 +9,15 @@
 
 bool UiScreens::Button(const std::string& a_Label, float a_Width) {
     const bool pressed = ImGui::Button(a_Label.c_str(), {a_Width, 0.0f});
+    const std::size_t hidden = a_Label.find("##");
+    NameLastItem(hidden == std::string::npos ? a_Label : a_Label.substr(hidden + 2));
+    return pressed;
+}
+
+void UiScreens::NameLastItem(const std::string& a_Name) {
     const ImVec2 min = ImGui::GetItemRectMin();
     const ImVec2 max = ImGui::GetItemRectMax();
-    const std::size_t hidden = a_Label.find("##");
-    const std::string name = hidden == std::string::npos ? a_Label : a_Label.substr(hidden + 2);
-    m_Buttons[name] = {min.x, min.y, max.x, max.y};
-    return pressed;
+    m_Buttons[a_Name] = {min.x, min.y, max.x, max.y};
 }
 
 bool UiScreens::TextButton(std::string_view a_Key, std::string_view a_Id, float a_Width) {
@@ -44,7 +47,7 @@ void UiScreens::Draw(const ViewCamera& a_Camera, float a_FrameTime) {
     const bool fading = view.IsFading() || view.m_IsScreenBlack;
     ImGui::BeginDisabled(fading);
     if (view.GetScreen() == Screen::InGame) {
-        DrawInGame(a_Camera);
+        DrawInGame(a_Camera, a_FrameTime);
     } else {
         DrawMenu(a_FrameTime);
     }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "presentation/MenuScreens.h"
 
 class ViewCamera;
+struct RewardCardView;
 struct RunEndReport;
 
 // The menus, the HUD, the hand and the popups, drawn with Dear ImGui from the logical screens of
@@ -36,6 +39,8 @@ public:
 private:
     // A label's text after "##" names the button for scripts, else the whole label does.
     bool Button(const std::string& a_Label, float a_Width = 0.0f);
+    // The item just drawn, found by scripts as a_Name (a text they hover for its tooltip).
+    void NameLastItem(const std::string& a_Name);
     // A button showing the "UI" table's a_Key, named a_Id for scripts in every language.
     bool TextButton(std::string_view a_Key, std::string_view a_Id, float a_Width = 0.0f);
 
@@ -51,14 +56,19 @@ private:
     void DrawDailyDetails(float a_FrameTime);
 
     // The run (UiInGame.cpp).
-    void DrawInGame(const ViewCamera& a_Camera);
+    void DrawInGame(const ViewCamera& a_Camera, float a_FrameTime);
     void DrawHud();
+    void DrawRelicsWorn();
     void DrawHand();
     void DrawActions();
     void DrawWavePreviews(const ViewCamera& a_Camera);
-    void DrawMessages();
+    void DrawMessages(float a_FrameTime);
     void DrawOptions();
     void DrawTutorial();
+
+    // The open encounter (UiEncounter.cpp).
+    void DrawEncounter();
+    void DrawEncounterCard(const RewardCardView& a_Card, std::size_t a_Index);
 
     // The end of the run (UiRunEnd.cpp).
     void DrawRunEnd();
@@ -73,4 +83,13 @@ private:
     // twice a second, not every frame.
     std::optional<DailyDetailsScreen> m_DailyDetails;
     float m_DailyRefreshSeconds = 0.0f;
+    // The floating messages on screen with the seconds each has shown, and how many of the
+    // screen's messages have been taken up: each shows a while after it comes, then goes.
+    struct ShownMessage {
+        std::string m_Text;
+        float m_Seconds = 0.0f;
+    };
+    std::vector<ShownMessage> m_ShownMessages;
+    std::size_t m_MessagesTaken = 0;
+    const void* m_MessagesScreen = nullptr;
 };

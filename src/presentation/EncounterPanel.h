@@ -21,3 +21,9 @@ struct EncounterPanelView {
     std::vector<RewardCardView> m_Cards;
     std::vector<Button> m_Buttons;
 };
+
+// A relic the run wears, in the player's language, as the HUD lists it.
+struct RelicWornView {
+    std::string m_Name;
+    std::string m_Description;
+};

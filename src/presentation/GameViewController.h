@@ -185,6 +185,8 @@ public:
     EncounterPanelView GetEncounterPanel() const;
     PressResult PressEncounterCard(std::size_t a_Index);
     PressResult PressEncounterButton(std::string_view a_Label);
+    // The run's relics, in the order they were equipped; none outside a run.
+    static std::vector<RelicWornView> GetRelicsWorn();
     // Closes what is open: a tutorial by its own button, anything else as Escape does.
     PressResult PressClose();
 

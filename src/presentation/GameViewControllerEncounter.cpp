@@ -1,4 +1,6 @@
 #include "core/RunServices.h"
+#include "core/flow/GameManager.h"
+#include "modifiers/ArtifactRelic.h"
 #include "modifiers/Encounter.h"
 #include "modifiers/Reward.h"
 #include "platform/Localisation.h"
@@ -86,4 +88,19 @@ PressResult GameViewController::PressEncounterButton(std::string_view a_Label) {
         return PressResult::Done();
     }
     return PressResult::Refused("UI_Refusal_NotOffered");
+}
+
+std::vector<RelicWornView> GameViewController::GetRelicsWorn() {
+    std::vector<RelicWornView> relics;
+    if (!GameManager::HasInstance()) {
+        return relics;
+    }
+    const platform::Localisation& strings = platform::Localisation::Get();
+    for (const ArtifactHooks* worn : GameManager::Instance().GetArtifacts()) {
+        if (const auto* relic = dynamic_cast<const ArtifactRelic*>(worn)) {
+            relics.push_back({strings.GetString("Other", relic->m_LocalizedName),
+                              strings.GetString("Other", relic->m_LocalizedDescription)});
+        }
+    }
+    return relics;
 }

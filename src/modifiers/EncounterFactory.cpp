@@ -29,5 +29,6 @@ bool IsEncounterClassBuilt(Encounter::Class a_Class) {
     Encounter probe;
     probe.m_Class = a_Class;
     const std::unique_ptr<Encounter> made = MakeEncounterOfClass(probe);
-    return typeid(*made) != typeid(Encounter);
+    const Encounter& encounter = *made;
+    return typeid(encounter) != typeid(Encounter);
 }

@@ -17,7 +17,8 @@ namespace {
 std::string WithTestDate(const std::string& a_Arguments) {
     const std::string command = a_Arguments.substr(0, a_Arguments.find(' '));
     const bool readsToday = command == "run" || command == "play" || command == "bot" ||
-                            command == "replay" || command == "progress" || command == "wave";
+                            command == "replay" || command == "progress" || command == "wave" ||
+                            command == "encounter";
     if (!readsToday || a_Arguments.find("--date") != std::string::npos) {
         return a_Arguments;
     }

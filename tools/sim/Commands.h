@@ -14,6 +14,7 @@ void AddStartCommand(CLI::App& a_App);
 void AddMapCommand(CLI::App& a_App);
 void AddPlayCommand(CLI::App& a_App);
 void AddWaveCommand(CLI::App& a_App);
+void AddEncounterCommand(CLI::App& a_App);
 void AddBotCommand(CLI::App& a_App);
 void AddReplayCommand(CLI::App& a_App);
 void AddProgressCommand(CLI::App& a_App);

@@ -32,13 +32,6 @@ struct PlayOptions {
     bool m_Interactive = false;
 };
 
-void PrintLines(const std::vector<std::string>& a_Lines) {
-    for (const std::string& line : a_Lines) {
-        std::printf("%s\n", line.c_str());
-    }
-    std::fflush(stdout);
-}
-
 // Plays the lines a_NextLine gives until they end or the player leaves the run; after every wave
 // (and, when a_ShowIsland, after every action) the state is printed, and the report when a run
 // ends.

@@ -1,5 +1,6 @@
 #include "PlaySession.h"
 
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -8,6 +9,7 @@
 #include "ScriptLine.h"
 
 #include "core/ResourceManager.h"
+#include "core/RunServices.h"
 #include "core/flow/GameFlowManager.h"
 #include "core/flow/GameManager.h"
 #include "grid/GridManager.h"
@@ -181,6 +183,17 @@ std::vector<std::string> PlaySession::DescribeEncounter() const {
 bool PlaySession::IsEncounterOpen() const {
     const GameViewController* screen = GetScreen();
     return screen && screen->GetEncounterPanel().m_IsOpen;
+}
+
+bool PlaySession::OpenEncounter(const Encounter& a_Template) {
+    if (!IsInBuildPhase()) {
+        return false;
+    }
+    RunServices::Get().GetGame().RequestEncounters(a_Template, 1);
+    for (int frame = 0; frame < kMaxFramesPerTurn && !IsEncounterOpen(); ++frame) {
+        AdvanceFrame();
+    }
+    return IsEncounterOpen();
 }
 
 bool PlaySession::IsInBuildPhase() const {
@@ -380,4 +393,11 @@ std::string PlaySession::FormatReplayHeader(const NamedRunChoice& a_Choice) {
 
 std::string PlaySession::GetStateHash() const {
     return GameStateHash::FormatHash(GameStateHash::HashGameState());
+}
+
+void PrintLines(const std::vector<std::string>& a_Lines) {
+    for (const std::string& line : a_Lines) {
+        std::printf("%s\n", line.c_str());
+    }
+    std::fflush(stdout);
 }

@@ -7,6 +7,7 @@
 #include "RunSetup.h"
 #include "presentation/PressResult.h"
 
+class Encounter;
 class GameViewController;
 class TileGroup;
 struct RunEndReport;
@@ -46,6 +47,9 @@ public:
     // The open encounter's panel, or that none is open.
     std::vector<std::string> DescribeEncounter() const;
     bool IsEncounterOpen() const;
+    // In the build phase, the encounter asked for as the run's own rules ask for one, and frames
+    // until its panel is open. False when it did not open.
+    bool OpenEncounter(const Encounter& a_Template);
     // The build phase itself, with nothing before it left to answer.
     bool IsInBuildPhase() const;
     // The island as `sim map` draws it, with the group being placed drawn over it.
@@ -83,3 +87,6 @@ private:
     NamedRunChoice m_Choice;
     std::ofstream m_Recording;
 };
+
+// Lines a session answered, one to a line on stdout, flushed: a terminal sees them at once.
+void PrintLines(const std::vector<std::string>& a_Lines);

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     AddMapCommand(app);
     AddPlayCommand(app);
     AddWaveCommand(app);
+    AddEncounterCommand(app);
     AddBotCommand(app);
     AddReplayCommand(app);
     AddProgressCommand(app);

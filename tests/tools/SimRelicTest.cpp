@@ -31,8 +31,8 @@ TEST(SimRelicTest, ARelicTakenAtTheShrineActsInTheFollowingWaves) {
         const char* m_CoinsAfter;
     };
     const Case cases[] = {
-        {"3", "relics: Crystal Shard Charm", "wave 5 of 30: lives 5, coins 8 "},
-        {"2", "relics: Frugal Knot Charm", "wave 5 of 30: lives 5, coins 6 "},
+        {"3", "relics: Crystal Shard\n", "wave 5 of 30: lives 5, coins 8 "},
+        {"2", "relics: Frugal Knot\n", "wave 5 of 30: lives 5, coins 6 "},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_Relic);

@@ -342,14 +342,12 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
         lines.push_back("hand: " + JoinCells(cards, ", ") + "; " +
                         screen->m_HandViewer.m_RerollButtonLabel);
     }
-    if (GameManager::HasInstance()) {
-        std::vector<std::string> relics;
-        for (const ArtifactHooks* relic : GameManager::Instance().GetArtifacts()) {
-            relics.push_back(relic->GetName());
-        }
-        if (!relics.empty()) {
-            lines.push_back("relics: " + JoinCells(relics, ", "));
-        }
+    std::vector<std::string> relics;
+    for (const RelicWornView& relic : GameViewController::GetRelicsWorn()) {
+        relics.push_back(relic.m_Name);
+    }
+    if (!relics.empty()) {
+        lines.push_back("relics: " + JoinCells(relics, ", "));
     }
     for (const std::string& line : IslandText::DescribeRoutes(GridManager::Instance())) {
         lines.push_back(line);

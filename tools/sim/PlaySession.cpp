@@ -84,9 +84,9 @@ bool PlaySession::IsPlayersTurn() const {
             screen->IsIn(GameViewState::Encounter) || screen->IsIn(GameViewState::PlaceTileGroup));
 }
 
-bool PlaySession::WaitForPlayersTurn() {
+bool PlaySession::AdvanceUntil(const std::function<bool()>& a_Done) {
     for (int frame = 0; frame < kMaxFramesPerTurn; ++frame) {
-        if (IsPlayersTurn()) {
+        if (a_Done()) {
             return true;
         }
         AdvanceFrame();
@@ -94,14 +94,12 @@ bool PlaySession::WaitForPlayersTurn() {
     return false;
 }
 
+bool PlaySession::WaitForPlayersTurn() {
+    return AdvanceUntil([this] { return IsPlayersTurn(); });
+}
+
 bool PlaySession::WaitUntilLeft() {
-    for (int frame = 0; frame < kMaxFramesPerTurn; ++frame) {
-        if (HasLeftRun() && !ViewManager::Instance().IsFading()) {
-            return true;
-        }
-        AdvanceFrame();
-    }
-    return false;
+    return AdvanceUntil([this] { return HasLeftRun() && !ViewManager::Instance().IsFading(); });
 }
 
 void PlaySession::ReloadProfile() {
@@ -190,10 +188,7 @@ bool PlaySession::OpenEncounter(const Encounter& a_Template) {
         return false;
     }
     RunServices::Get().GetGame().RequestEncounters(a_Template, 1);
-    for (int frame = 0; frame < kMaxFramesPerTurn && !IsEncounterOpen(); ++frame) {
-        AdvanceFrame();
-    }
-    return IsEncounterOpen();
+    return AdvanceUntil([this] { return IsEncounterOpen(); }) || IsEncounterOpen();
 }
 
 bool PlaySession::IsInBuildPhase() const {
@@ -256,9 +251,7 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         if (!result.m_IsDone) {
             return {Answer(result)};
         }
-        for (int frame = 0; frame < kMaxFramesPerTurn && GetScreen(); ++frame) {
-            AdvanceFrame();
-        }
+        AdvanceUntil([this] { return GetScreen() == nullptr; });
         return {GetScreen() ? "the run did not leave" : "saved; back on the main menu"};
     }
     if (action == "encounter") {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ private:
     // The build phase, or what stands before it for the player to answer.
     bool IsPlayersTurn() const;
     // False when the player's turn did not come.
+    // Runs frames until a_Done holds, at most a turn's worth; false when it never did.
+    bool AdvanceUntil(const std::function<bool()>& a_Done);
     bool WaitForPlayersTurn();
     // Runs frames until the screen fade is over and the run has gone.
     bool WaitUntilLeft();

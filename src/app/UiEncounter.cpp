@@ -72,7 +72,8 @@ void UiScreens::DrawEncounter() {
     }
     m_IsPopupOpen = true;
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
-    const std::size_t columns = std::max<std::size_t>(panel.m_Cards.size(), 2);
+    const std::size_t perRow = static_cast<std::size_t>(std::max(1, panel.m_CardsPerRow));
+    const std::size_t columns = std::max<std::size_t>(std::min(panel.m_Cards.size(), perRow), 2);
     const float width = static_cast<float>(columns) * (kCardWidth + spacing) - spacing;
     BeginCentred("Encounter");
     ImGui::SetWindowFontScale(1.25f);
@@ -82,7 +83,7 @@ void UiScreens::DrawEncounter() {
     DrawRichText(panel.m_Text, width);
     ImGui::Spacing();
     for (std::size_t i = 0; i < panel.m_Cards.size(); ++i) {
-        if (i > 0) {
+        if (i % perRow != 0) {
             ImGui::SameLine();
         }
         DrawEncounterCard(panel.m_Cards[i], i);

@@ -1,6 +1,8 @@
 #include "modifiers/EncounterRewardClasses.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "content/ContentManager.h"
 #include "core/ArtifactHooks.h"
@@ -13,6 +15,18 @@
 #include "modifiers/Reward.h"
 
 namespace {
+
+// A shop sells what the run can still take: a unique reward the run holds, or a relic of a class
+// already worn, would be paid for and give nothing.
+void OfferWares(const std::vector<const Reward*>& a_Wares,
+                const std::function<void(const Reward*)>& a_Offer) {
+    const ContentManager& content = ContentManager::Instance();
+    for (const Reward* ware : a_Wares) {
+        if (ware && !content.IsRewardUniqueDuplicate(ware) && !content.IsArtifactClassWorn(*ware)) {
+            a_Offer(ware);
+        }
+    }
+}
 
 void CountBonusCardsSkipped() {
     if (Score* score = RunServices::Get().GetGame().GetRunScore()) {
@@ -85,13 +99,10 @@ void EncounterRewardsFromDeck::OnCompleted() {
 }
 
 void EncounterShopFromGuild::CreateRewards() {
-    for (const Reward* ware : GridManager::GetRunGuild().m_BlackMarketRewards) {
-        Offer(ware, true);
-    }
+    OfferWares(GridManager::GetRunGuild().m_BlackMarketRewards,
+               [this](const Reward* a_Ware) { Offer(a_Ware, true); });
 }
 
 void EncounterShopFromList::CreateRewards() {
-    for (const Reward* ware : m_RewardTemplates) {
-        Offer(ware, true);
-    }
+    OfferWares(m_RewardTemplates, [this](const Reward* a_Ware) { Offer(a_Ware, true); });
 }

@@ -19,6 +19,8 @@ struct EncounterPanelView {
     std::string m_Title;
     std::string m_Text;
     std::vector<RewardCardView> m_Cards;
+    // The cards are laid out in rows of at most this many.
+    int m_CardsPerRow = 3;
     std::vector<Button> m_Buttons;
 };
 

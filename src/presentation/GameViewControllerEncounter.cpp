@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "core/RunServices.h"
 #include "core/flow/GameManager.h"
 #include "modifiers/ArtifactRelic.h"
@@ -42,6 +44,7 @@ EncounterPanelView GameViewController::GetEncounterPanel() const {
     panel.m_IsOpen = true;
     panel.m_Title = strings.GetString("Encounters", encounter->m_LocalizedName);
     panel.m_Text = strings.GetString("Encounters", encounter->m_LocalizedDescription);
+    panel.m_CardsPerRow = std::max(1, encounter->m_ItemsPerRow);
     for (const Reward* reward : encounter->GetOfferedRewards()) {
         if (const auto* viewer =
                 dynamic_cast<const RewardViewerCard*>(reward->m_RewardViewer.Get())) {

@@ -48,4 +48,24 @@ TEST(SimRelicTest, ARelicTakenAtTheShrineActsInTheFollowingWaves) {
     }
 }
 
+// A relic bought at the black market costs its rarity's price, and pays with a message in each
+// turn the player builds nothing.
+TEST(SimRelicTest, ARelicBoughtAtTheBlackMarketPaysForItself) {
+    const std::string play = "play --seed 1 --mode Campaign --guild Students --script '" +
+                             std::string(SHOREGUARD_TEST_DATA_DIR) + "/black-market-relic.txt'";
+    const SimResult first = RunSim(play);
+    ASSERT_EQ(first.m_ExitCode, 0) << first.m_Err;
+    for (const char* expected : {
+             "  5. Patient Hourglass (Uncommon relic, 5 coins): ",
+             "  5. Patient Hourglass (Uncommon relic, 5 coins) taken: ",
+             "wave 3 of 30: lives 14, coins 0 (+1)",
+             "relics: Patient Hourglass\n",
+             "  wave over\n  message: Patient Hourglass: Coins 3\n",
+             "wave 5 of 30: lives 10, coins 8 (+1)",
+         }) {
+        EXPECT_TRUE(Contains(first.m_Out, expected)) << expected << "\n" << first.m_Out;
+    }
+    EXPECT_EQ(RunSim(play).m_Out, first.m_Out);
+}
+
 }  // namespace

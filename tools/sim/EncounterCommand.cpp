@@ -79,9 +79,11 @@ void RunEncounter(const EncounterOptions& a_Options) {
     }
     PrintLines(session.DescribeTurn());
     PrintLines(session.DescribeEncounter());
+    session.TakeMessages();
     for (const std::string& press : a_Options.m_Presses) {
         const bool wasOpen = session.IsEncounterOpen();
-        std::fputs(PressTranscript::FormatEntry(press, session.Apply(press)).c_str(), stdout);
+        std::fputs(PressTranscript::FormatEntry(press, session.ApplyWithMessages(press)).c_str(),
+                   stdout);
         PrintLines(session.DescribeEncounter());
         // What the encounter left behind: the relic worn, the coins spent, the hand.
         if (wasOpen && !session.IsEncounterOpen()) {

@@ -41,13 +41,15 @@ void PlayActions(PlaySession& a_Session, NextLine&& a_NextLine, bool a_ShowIslan
     // The turn is dealt only once the encounters before it are answered and what they handed out
     // is placed: it is shown again then.
     bool isDealPending = a_Session.IsEncounterOpen();
+    // What floated up before the first action is not the answer to it.
+    a_Session.TakeMessages();
     if (a_ShowIsland) {
         std::printf("actions: %s\n> ", PlaySession::GetActionList().c_str());
         std::fflush(stdout);
     }
     while (!a_Session.HasLeftRun() && a_NextLine(line)) {
         const bool wasOver = a_Session.IsOver();
-        const std::vector<std::string> result = a_Session.Apply(line);
+        const std::vector<std::string> result = a_Session.ApplyWithMessages(line);
         if (result.empty()) {
             if (a_ShowIsland) {
                 std::printf("> ");

@@ -19,6 +19,7 @@
 #include "presentation/GameViewController.h"
 #include "presentation/IslandText.h"
 #include "presentation/PressTranscript.h"
+#include "presentation/RichText.h"
 #include "presentation/ViewManager.h"
 #include "presentation/WavePreview.h"
 
@@ -202,6 +203,41 @@ std::string PlaySession::GetActionList() {
 
 std::string PlaySession::Answer(const PressResult& a_Result) const {
     return PressTranscript::DescribeAnswer(a_Result, GetScreen());
+}
+
+std::vector<std::string> PlaySession::ApplyWithMessages(const std::string& a_Line) {
+    std::vector<std::string> answer = Apply(a_Line);
+    const std::vector<std::string> messages = TakeMessages();
+    if (answer.empty()) {
+        return answer;
+    }
+    constexpr std::string_view kPrefix = "message: ";
+    for (const std::string& message : messages) {
+        // A refusal the screen also floats up is said once.
+        const std::string_view text = std::string_view(message).substr(kPrefix.size());
+        if (!answer.front().starts_with(std::string(text) + " [")) {
+            answer.push_back(message);
+        }
+    }
+    return answer;
+}
+
+std::vector<std::string> PlaySession::TakeMessages() {
+    GameViewController* screen = GetScreen();
+    if (screen != m_MessagesScreen.Get()) {
+        // A new run's screen starts its own list.
+        m_MessagesScreen = screen;
+        m_MessagesTaken = 0;
+    }
+    std::vector<std::string> lines;
+    if (!screen) {
+        return lines;
+    }
+    const std::vector<std::string>& messages = screen->m_FloatingMessages;
+    for (; m_MessagesTaken < messages.size(); ++m_MessagesTaken) {
+        lines.push_back("message: " + RichText::ToPlainText(messages[m_MessagesTaken]));
+    }
+    return lines;
 }
 
 std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "RunSetup.h"
+#include "platform/Handle.h"
 #include "presentation/PressResult.h"
 
 class Encounter;
@@ -26,6 +28,11 @@ public:
     // Applies one line of a script; blank lines and '#' comments do nothing. Returns what
     // happened, one line per entry.
     std::vector<std::string> Apply(const std::string& a_Line);
+    // The messages that floated up on the screen since the last call (a relic paying, a wave's
+    // income), one "message: ..." line each, as the player read them.
+    std::vector<std::string> TakeMessages();
+    // Apply, then the messages it brought (the transcripts a player reads).
+    std::vector<std::string> ApplyWithMessages(const std::string& a_Line);
     // The run has ended: its end display is shown, or the player has left it.
     bool IsOver() const;
     // Back on the menus: no run is shown.
@@ -89,6 +96,8 @@ private:
 
     NamedRunChoice m_Choice;
     std::ofstream m_Recording;
+    platform::Handle<GameViewController> m_MessagesScreen;
+    std::size_t m_MessagesTaken = 0;
 };
 
 // Lines a session answered, one to a line on stdout, flushed: a terminal sees them at once.

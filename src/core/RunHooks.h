@@ -91,7 +91,8 @@ public:
     virtual ~RunEncounterHooks() = default;
     virtual void Reset() {}
     virtual void CreateEncounterData(int /*a_Seed*/) {}
-    virtual void DestroyTempEncounters() {}
+    // The temporary templates of the turn that ended go, but for those a request still waits on.
+    virtual void DestroyTempEncounters(const std::vector<const Encounter*>& /*a_StillRequested*/) {}
     virtual const Encounter* GetEncounterByWaveIndex(int /*a_Wave*/, bool /*a_IsEndless*/) {
         return nullptr;
     }
@@ -104,7 +105,7 @@ public:
     // The live encounter, running or completed; null when there is none.
     virtual Encounter* GetCurrentEncounter() const { return nullptr; }
     virtual bool IsCurrentEncounterActive() const { return false; }
-    // A dig site offers the player a copy of the tile placed on it, as a one-card encounter.
+    // A dig site or a relic offers the player a copy of a tile, as a one-card encounter.
     virtual void OfferDuplicateTile(const Tile& /*a_Tile*/) {}
 };
 

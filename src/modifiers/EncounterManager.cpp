@@ -1,5 +1,8 @@
 #include "modifiers/EncounterManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "content/ContentManager.h"
 #include "generation/GenerationManager.h"
 #include "grid/GridManager.h"
@@ -138,13 +141,20 @@ Encounter& EncounterManager::StoreTempEncounterTemplate(const Encounter& a_Templ
     return stored;
 }
 
-void EncounterManager::DestroyTempEncounters() {
+void EncounterManager::DestroyTempEncounters(
+    const std::vector<const Encounter*>& a_StillRequested) {
     platform::Scene& scene = platform::Scene::Get();
+    std::vector<platform::Handle<Encounter>> kept;
     for (auto stored = m_StoredTempEncounterTemplates.rbegin();
          stored != m_StoredTempEncounterTemplates.rend(); ++stored) {
-        scene.Destroy(stored->Get());
+        if (std::find(a_StillRequested.begin(), a_StillRequested.end(), stored->Get()) !=
+            a_StillRequested.end()) {
+            kept.insert(kept.begin(), *stored);
+        } else {
+            scene.Destroy(stored->Get());
+        }
     }
-    m_StoredTempEncounterTemplates.clear();
+    m_StoredTempEncounterTemplates = std::move(kept);
 }
 
 void EncounterManager::DestroyAllEncounterData() {

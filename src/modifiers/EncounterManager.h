@@ -9,6 +9,8 @@
 #include "platform/Handle.h"
 #include "platform/Singleton.h"
 
+class Reward;
+
 // Which encounter belongs to a wave, by the run guild's schedule for the run's lane mode; the one
 // encounter running between waves, from its start until the turn loop destroys it; and the
 // encounter templates other rules make during a run. The turn loop owns the queue of requests.
@@ -26,6 +28,9 @@ public:
     const Encounter* m_EncounterBlackMarket = nullptr;
     const Encounter* m_EncounterBonusCards = nullptr;
     const Encounter* m_EncounterRelic = nullptr;
+    // The one-card encounter and its card that offer a copy of a tile.
+    const Encounter* m_DuplicateEncounterTemplate = nullptr;
+    const Reward* m_DuplicateRewardTemplate = nullptr;
     EncounterHeader m_HeaderTemplate{"EncounterHeader"};
     platform::Handle<EncounterHeader> m_Header;
     std::vector<platform::Handle<Encounter>> m_StoredTempEncounterTemplates;
@@ -54,7 +59,8 @@ public:
 
     // A template made during the run, owned here until the next turn starts or the run ends.
     Encounter& StoreTempEncounterTemplate(const Encounter& a_Template);
-    void DestroyTempEncounters();
+    // Those a request still names are kept: the turn loop would run a freed template.
+    void DestroyTempEncounters(const std::vector<const Encounter*>& a_StillRequested = {});
     void DestroyAllEncounterData();
     // The end of a run: temporary templates, the current encounter, the presets.
     void Reset();

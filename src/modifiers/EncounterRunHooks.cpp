@@ -1,6 +1,7 @@
 #include "modifiers/EncounterRunHooks.h"
 
 #include "modifiers/EncounterManager.h"
+#include "modifiers/TileCopyOffer.h"
 
 void EncounterRunHooks::Reset() {
     EncounterManager::Instance().Reset();
@@ -10,8 +11,14 @@ void EncounterRunHooks::CreateEncounterData(int a_Seed) {
     EncounterManager::Instance().CreateEncounterData(a_Seed);
 }
 
-void EncounterRunHooks::DestroyTempEncounters() {
-    EncounterManager::Instance().DestroyTempEncounters();
+void EncounterRunHooks::DestroyTempEncounters(
+    const std::vector<const Encounter*>& a_StillRequested) {
+    EncounterManager::Instance().DestroyTempEncounters(a_StillRequested);
+}
+
+void EncounterRunHooks::OfferDuplicateTile(const Tile& a_Tile) {
+    const EncounterManager& manager = EncounterManager::Instance();
+    OfferTileCopy(a_Tile, manager.m_DuplicateEncounterTemplate, manager.m_DuplicateRewardTemplate);
 }
 
 const Encounter* EncounterRunHooks::GetEncounterByWaveIndex(int a_Wave, bool a_IsEndless) {

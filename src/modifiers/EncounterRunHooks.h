@@ -7,7 +7,8 @@ class EncounterRunHooks : public RunEncounterHooks {
 public:
     void Reset() override;
     void CreateEncounterData(int a_Seed) override;
-    void DestroyTempEncounters() override;
+    void DestroyTempEncounters(const std::vector<const Encounter*>& a_StillRequested) override;
+    void OfferDuplicateTile(const Tile& a_Tile) override;
     const Encounter* GetEncounterByWaveIndex(int a_Wave, bool a_IsEndless) override;
     void CreateEncounter(const Encounter& a_Template) override;
     bool HasCurrentEncounter() const override;

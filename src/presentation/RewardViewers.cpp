@@ -80,7 +80,11 @@ void RewardViewerTileGroup::DescribeCard(RewardCardView& a_View) const {
         RewardViewerCard::DescribeCard(a_View);
         return;
     }
-    a_View.m_Title = group->GetName();
+    // A copy of a tile is named for the tile, not for the empty card it is put on.
+    a_View.m_Title =
+        reward.m_Class == Reward::Class::RewardTileGroupFromTile && reward.m_TileTemplate
+            ? reward.m_TileTemplate->GetName()
+            : group->GetName();
     a_View.m_Description =
         UiStrings::Format("UI_Label_CardTiles", static_cast<int>(group->m_Tiles.size()));
 }

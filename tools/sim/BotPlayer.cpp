@@ -170,6 +170,11 @@ bool BotPlayer::PlayTurn(RunReport& a_Report) {
         if (!PlaceHeldGroup()) {
             Act("cancel");
         }
+        // A placement can open an encounter (a dig site's copy): it is answered first.
+        if (!BotGetHeldGroup() && !ReachBuildPhase()) {
+            a_Report.m_Reason = "no build phase after a placement";
+            return false;
+        }
         if (BotGetHeldGroup() || !CanSkip()) {
             break;
         }

@@ -36,6 +36,8 @@ GameSetup::ContentProblems GameSetup::LoadGameContent(const std::string& a_Conte
     encounters->m_EncounterBlackMarket = runnable(settings.m_EncounterBlackMarket);
     encounters->m_EncounterBonusCards = runnable(settings.m_EncounterBonusCards);
     encounters->m_EncounterRelic = runnable(settings.m_EncounterRelic);
+    encounters->m_DuplicateEncounterTemplate = runnable(settings.m_DuplicateEncounterTemplate);
+    encounters->m_DuplicateRewardTemplate = settings.m_DuplicateRewardTemplate;
     EncounterManager::SetTemplate(std::move(encounters));
     // The grid, the waves and the encounters answer for themselves; the other hooks keep their
     // do-nothing bases.

@@ -17,7 +17,7 @@ GameManager::State GameManager::OnIdle(Step, const State&) {
 GameManager::State GameManager::OnBeginTurn(Step a_Step, const State&) {
     if (a_Step == Step::Enter) {
         m_StateDelayCounter = 0.0f;
-        RunServices::Get().m_Encounters->DestroyTempEncounters();
+        RunServices::Get().m_Encounters->DestroyTempEncounters(m_RequestedEncounters);
         return {};
     }
     if (a_Step != Step::Update) {

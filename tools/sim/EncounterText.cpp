@@ -1,6 +1,7 @@
 #include "EncounterText.h"
 
 #include "presentation/EncounterPanel.h"
+#include "presentation/RichText.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ std::string DescribeCard(const RewardCardView& a_Card) {
     } else if (!a_Card.m_IsAvailable) {
         line += " not available";
     }
-    return line + ": " + a_Card.m_Description;
+    return line + ": " + RichText::ToPlainText(a_Card.m_Description);
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ std::vector<std::string> DescribeEncounterPanel(const EncounterPanelView& a_Pane
     if (!a_Panel.m_IsOpen) {
         return {"no encounter is open"};
     }
-    std::vector<std::string> lines{"encounter " + a_Panel.m_Title + ": " + a_Panel.m_Text};
+    std::vector<std::string> lines{"encounter " + RichText::ToPlainText(a_Panel.m_Title) + ": " +
+                                   RichText::ToPlainText(a_Panel.m_Text)};
     for (std::size_t i = 0; i < a_Panel.m_Cards.size(); ++i) {
         lines.push_back("  " + std::to_string(i + 1) + ". " + DescribeCard(a_Panel.m_Cards[i]));
     }

@@ -369,7 +369,7 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
                                                                 : " (not available)"));
         }
         lines.push_back("hand: " + JoinCells(cards, ", ") + "; " +
-                        screen->m_HandViewer.m_RerollButtonLabel);
+                        RichText::ToPlainText(screen->m_HandViewer.m_RerollButtonLabel));
     }
     std::vector<std::string> relics;
     for (const RelicWornView& relic : GameViewController::GetRelicsWorn()) {

@@ -16,6 +16,7 @@
 #include "modifiers/EncounterFactory.h"
 #include "modifiers/EncounterManager.h"
 #include "modifiers/EncounterRunHooks.h"
+#include "modifiers/ModifierRunHooks.h"
 #include "platform/Localisation.h"
 
 GameSetup::ContentProblems GameSetup::LoadGameContent(const std::string& a_ContentFolder) {
@@ -39,11 +40,12 @@ GameSetup::ContentProblems GameSetup::LoadGameContent(const std::string& a_Conte
     encounters->m_DuplicateEncounterTemplate = runnable(settings.m_DuplicateEncounterTemplate);
     encounters->m_DuplicateRewardTemplate = settings.m_DuplicateRewardTemplate;
     EncounterManager::SetTemplate(std::move(encounters));
-    // The grid, the waves and the encounters answer for themselves; the other hooks keep their
-    // do-nothing bases.
+    // The grid, the waves, the encounters and the run's modifiers answer for themselves; the
+    // other hooks keep their do-nothing bases.
     RunServices::Get().m_Grid = std::make_shared<GridRunHooks>();
     RunServices::Get().m_Waves = std::make_shared<WaveRunHooks>();
     RunServices::Get().m_Encounters = std::make_shared<EncounterRunHooks>();
+    RunServices::Get().m_Modifiers = std::make_shared<ModifierRunHooks>();
     // What the catalogue's draws read of the run: the schedule's lane mode, the relics worn.
     RunContext& context = ContentManager::Instance().m_RunContext;
     context.m_GetLaneMode = [] { return GameFlowManager::Instance().m_LaneMode; };

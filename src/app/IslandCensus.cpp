@@ -68,6 +68,15 @@ std::string Join(const std::vector<std::string>& a_Items) {
     return text;
 }
 
+// "; relics Salt Bell, Crystal Shard", empty when there are none.
+std::string DescribeNames(const char* a_Label, const std::vector<HudEntryView>& a_Entries) {
+    std::vector<std::string> names;
+    for (const HudEntryView& entry : a_Entries) {
+        names.push_back(entry.m_Name);
+    }
+    return names.empty() ? "" : std::string("; ") + a_Label + " " + Join(names);
+}
+
 // "; encounter Relic Shrine: Salt Bell, Crystal Shard (taken)", empty while none is open.
 std::string DescribeEncounter(const EncounterPanelView& a_Panel) {
     if (!a_Panel.m_IsOpen) {
@@ -110,13 +119,8 @@ std::string DescribeScreen() {
                 std::to_string(screen->m_TutorialPages.size());
     }
     line += DescribeEncounter(screen->GetEncounterPanel());
-    std::vector<std::string> relics;
-    for (const RelicWornView& relic : GameViewController::GetRelicsWorn()) {
-        relics.push_back(relic.m_Name);
-    }
-    if (!relics.empty()) {
-        line += "; relics " + Join(relics);
-    }
+    line += DescribeNames("relics", GameViewController::GetRelicsWorn());
+    line += DescribeNames("challenges", GameViewController::GetChallengesShown());
     if (!screen->m_FloatingMessages.empty()) {
         line += "; last message " + RichText::ToPlainText(screen->m_FloatingMessages.back());
     }

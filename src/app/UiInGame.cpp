@@ -87,28 +87,31 @@ void UiScreens::DrawHud() {
         line += "   " + UiStrings::Get(each.m_Key) + " " + each.m_Value;
     }
     ImGui::TextUnformatted(line.c_str());
-    DrawRelicsWorn();
+    DrawHudEntries("UI_Label_RelicsWorn", GameViewController::GetRelicsWorn(), "relic",
+                   {0.95f, 0.80f, 0.45f, 1.0f});
+    DrawHudEntries("UI_Label_Challenges", GameViewController::GetChallengesShown(), "challenge",
+                   {0.90f, 0.55f, 0.50f, 1.0f});
     ImGui::End();
 }
 
-void UiScreens::DrawRelicsWorn() {
-    const std::vector<RelicWornView> relics = GameViewController::GetRelicsWorn();
-    if (relics.empty()) {
+void UiScreens::DrawHudEntries(const char* a_LabelKey, const std::vector<HudEntryView>& a_Entries,
+                               const std::string& a_Id, const ImVec4& a_Colour) {
+    if (a_Entries.empty()) {
         return;
     }
     constexpr float kTooltipWidth = 320.0f;
-    ImGui::TextUnformatted(UiStrings::Get("UI_Label_RelicsWorn").c_str());
-    for (std::size_t i = 0; i < relics.size(); ++i) {
-        const RelicWornView& relic = relics[i];
+    ImGui::TextUnformatted(UiStrings::Get(a_LabelKey).c_str());
+    for (std::size_t i = 0; i < a_Entries.size(); ++i) {
+        const HudEntryView& entry = a_Entries[i];
         ImGui::SameLine();
-        ImGui::TextColored({0.95f, 0.80f, 0.45f, 1.0f}, "%s", relic.m_Name.c_str());
-        NameLastItem("relic " + std::to_string(i));
+        ImGui::TextColored(a_Colour, "%s", entry.m_Name.c_str());
+        NameLastItem(a_Id + " " + std::to_string(i));
         // The HUD stays readable under a popup, so its hints answer there too.
         if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
             ImGui::BeginTooltip();
-            ImGui::TextUnformatted(relic.m_Name.c_str());
+            ImGui::TextUnformatted(entry.m_Name.c_str());
             ImGui::Separator();
-            DrawRichText(relic.m_Description, kTooltipWidth);
+            DrawRichText(entry.m_Description, kTooltipWidth);
             ImGui::EndTooltip();
         }
     }

@@ -10,6 +10,8 @@
 #include "presentation/MenuScreens.h"
 
 class ViewCamera;
+struct HudEntryView;
+struct ImVec4;
 struct RewardCardView;
 struct RunEndReport;
 
@@ -58,7 +60,9 @@ private:
     // The run (UiInGame.cpp).
     void DrawInGame(const ViewCamera& a_Camera, float a_FrameTime);
     void DrawHud();
-    void DrawRelicsWorn();
+    // A line of the HUD: the label, then each entry's name in a_Colour, its description on hover.
+    void DrawHudEntries(const char* a_LabelKey, const std::vector<HudEntryView>& a_Entries,
+                        const std::string& a_Id, const ImVec4& a_Colour);
     void DrawHand();
     void DrawActions();
     void DrawWavePreviews(const ViewCamera& a_Camera);

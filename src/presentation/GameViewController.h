@@ -186,7 +186,9 @@ public:
     PressResult PressEncounterCard(std::size_t a_Index);
     PressResult PressEncounterButton(std::string_view a_Label);
     // The run's relics, in the order they were equipped; none outside a run.
-    static std::vector<RelicWornView> GetRelicsWorn();
+    static std::vector<HudEntryView> GetRelicsWorn();
+    // The run's challenges (a gauntlet's handicaps, the day's modifiers), in creation order.
+    static std::vector<HudEntryView> GetChallengesShown();
     // Closes what is open: a tutorial by its own button, anything else as Escape does.
     PressResult PressClose();
 

@@ -93,8 +93,8 @@ PressResult GameViewController::PressEncounterButton(std::string_view a_Label) {
     return PressResult::Refused("UI_Refusal_NotOffered");
 }
 
-std::vector<RelicWornView> GameViewController::GetRelicsWorn() {
-    std::vector<RelicWornView> relics;
+std::vector<HudEntryView> GameViewController::GetRelicsWorn() {
+    std::vector<HudEntryView> relics;
     if (!GameManager::HasInstance()) {
         return relics;
     }

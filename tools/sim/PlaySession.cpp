@@ -65,6 +65,18 @@ std::string JoinCells(const std::vector<std::string>& a_Parts, const char* a_Sep
     return joined;
 }
 
+// "relics: A, B", left out when there are none.
+void AddNamesLine(std::vector<std::string>& a_Lines, const char* a_Label,
+                  const std::vector<HudEntryView>& a_Entries) {
+    std::vector<std::string> names;
+    for (const HudEntryView& entry : a_Entries) {
+        names.push_back(entry.m_Name);
+    }
+    if (!names.empty()) {
+        a_Lines.push_back(std::string(a_Label) + ": " + JoinCells(names, ", "));
+    }
+}
+
 }  // namespace
 
 PlaySession::PlaySession(const NamedRunChoice& a_Choice) : m_Choice(a_Choice) {
@@ -371,13 +383,8 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
         lines.push_back("hand: " + JoinCells(cards, ", ") + "; " +
                         RichText::ToPlainText(screen->m_HandViewer.m_RerollButtonLabel));
     }
-    std::vector<std::string> relics;
-    for (const RelicWornView& relic : GameViewController::GetRelicsWorn()) {
-        relics.push_back(relic.m_Name);
-    }
-    if (!relics.empty()) {
-        lines.push_back("relics: " + JoinCells(relics, ", "));
-    }
+    AddNamesLine(lines, "relics", GameViewController::GetRelicsWorn());
+    AddNamesLine(lines, "challenges", GameViewController::GetChallengesShown());
     for (const std::string& line : IslandText::DescribeRoutes(GridManager::Instance())) {
         lines.push_back(line);
     }

@@ -297,13 +297,42 @@ void IslandRenderer::DrawMarkers() {
         }
     }
     for (const Pickup* pickup : grid.m_Pickups.GetAll()) {
-        const Vec3 at = GridManager::GridToWorldPosition(pickup->m_Position);
-        DrawShape(MeshShape::Prism, at + Vec3{0, 0.1f, 0}, {0.35f, 0.08f, 0.35f},
-                  {0.95f, 0.8f, 0.2f, 1});
+        const PickupLook look = GetPickupLook(*pickup);
+        DrawShape(look.m_Shape, GridManager::GridToWorldPosition(pickup->m_Position) + look.m_Lift,
+                  look.m_Scale, look.m_Colour);
     }
     for (const Trap* trap : grid.m_Traps.GetAll()) {
         const Vec3 at = GridManager::GridToWorldPosition(trap->m_Position);
         DrawShape(MeshShape::Pyramid, at, {0.25f, 0.2f, 0.25f}, {0.8f, 0.2f, 0.2f, 1});
+    }
+}
+
+IslandRenderer::PickupLook IslandRenderer::GetPickupLook(const Pickup& a_Pickup) {
+    // What it pays shows in its shape and colour: coins gold, bridges timber, lives red; a token
+    // of an encounter is a bottle, a sealed barrel hides what it holds.
+    switch (a_Pickup.m_Class) {
+        case Pickup::Class::PickupEncounter:
+            return {MeshShape::Diamond, {0, 0.2f, 0}, {0.18f, 0.3f, 0.18f}, {0.3f, 0.75f, 0.7f, 1}};
+        case Pickup::Class::PickupRandomPickup:
+            return {MeshShape::Cube, {0, 0.15f, 0}, {0.3f, 0.3f, 0.3f}, {0.45f, 0.3f, 0.18f, 1}};
+        case Pickup::Class::PickupCurrencyFromIncome:
+            return {MeshShape::Cube, {0, 0.12f, 0}, {0.28f, 0.22f, 0.28f}, {0.9f, 0.7f, 0.2f, 1}};
+        case Pickup::Class::Pickup:
+        case Pickup::Class::PickupCurrency:
+            break;
+    }
+    switch (a_Pickup.m_Resource) {
+        case Resource::Bridges:
+            return {MeshShape::Cube, {0, 0.08f, 0}, {0.5f, 0.08f, 0.18f}, {0.6f, 0.42f, 0.25f, 1}};
+        case Resource::Lives:
+        case Resource::MaxLives:
+            return {
+                MeshShape::Diamond, {0, 0.2f, 0}, {0.22f, 0.22f, 0.22f}, {0.9f, 0.3f, 0.35f, 1}};
+        case Resource::Bombs:
+            return {
+                MeshShape::Diamond, {0, 0.18f, 0}, {0.25f, 0.25f, 0.25f}, {0.2f, 0.2f, 0.22f, 1}};
+        default:
+            return {MeshShape::Prism, {0, 0.1f, 0}, {0.35f, 0.08f, 0.35f}, {0.95f, 0.8f, 0.2f, 1}};
     }
 }
 

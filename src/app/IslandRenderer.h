@@ -5,6 +5,7 @@
 #include "app/RenderMath.h"
 
 class ViewCamera;
+class Pickup;
 class Tile;
 class TileTower;
 
@@ -31,6 +32,14 @@ private:
     void DrawRoad(const Tile& a_Tile, platform::Vec3 a_Base, Colour a_Colour);
     void DrawHeldGroup();
     void DrawMarkers();
+    // How a pickup is drawn: its shape, lift above the ground, size and colour.
+    struct PickupLook {
+        MeshShape m_Shape;
+        platform::Vec3 m_Lift;
+        platform::Vec3 m_Scale;
+        Colour m_Colour;
+    };
+    static PickupLook GetPickupLook(const Pickup& a_Pickup);
     void DrawEnemies();
     void DrawProjectiles();
     void DrawRange(const TileTower& a_Tower);

@@ -86,7 +86,9 @@ void RewardViewerTileGroup::DescribeCard(RewardCardView& a_View) const {
             ? reward.m_TileTemplate->GetName()
             : group->GetName();
     a_View.m_Description =
-        UiStrings::Format("UI_Label_CardTiles", static_cast<int>(group->m_Tiles.size()));
+        group->m_Tiles.size() == 1
+            ? UiStrings::Get("UI_Label_CardOneTile")
+            : UiStrings::Format("UI_Label_CardTiles", static_cast<int>(group->m_Tiles.size()));
 }
 
 RewardViewerCard& CreateRewardViewer(Reward& a_Reward, platform::Object* a_Parent) {

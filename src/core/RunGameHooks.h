@@ -4,6 +4,7 @@
 
 class ArtifactHooks;
 class Encounter;
+class Guild;
 struct Score;
 class SelectableObject;
 class TileGroup;
@@ -29,6 +30,8 @@ public:
     virtual int GetLivesLostThisTurn() const { return 0; }
     // The run's score record; null outside a run.
     virtual Score* GetRunScore() { return nullptr; }
+    // The run's guild clone, which challenges change as the run starts; null outside a run.
+    virtual Guild* GetGuild() const { return nullptr; }
     // The group the player drags across the island; null when none is dragged.
     virtual void SetDraggedTileGroup(TileGroup* /*a_TileGroup*/) {}
     virtual void EnableTileGroupToBePlaced(TileGroup* /*a_TileGroup*/) {}

@@ -10,8 +10,10 @@
 class Encounter;
 class Enemy;
 class Slot;
+class Tile;
 
-// A run-long rule modifier: a gauntlet handicap or a daily modifier. m_Class picks the effect.
+// A run-long rule modifier: a gauntlet handicap or a daily modifier. m_Class picks the effect;
+// the clone a run carries is made as that class (MakeChallengeOfClass) and answers its hooks.
 class Challenge : public platform::Object {
 public:
     PLATFORM_OBJECT(Challenge)
@@ -53,4 +55,21 @@ public:
     const Encounter* m_EncounterTemplate = nullptr;
     float m_Multiplier = 1.0f;
     const Enemy* m_EnemyTemplate = nullptr;
+
+    // A saved run names its challenges; the clones are made again from the templates.
+    struct SaveData {
+        std::string m_TemplateName;
+    };
+    SaveData GetSaveData() const { return {GetName()}; }
+
+    // Right after the clone is made. a_FromSaveState: a restored run, whose saved stats already
+    // hold what the challenge changed in them.
+    virtual void OnCreated(bool /*a_FromSaveState*/) {}
+    // Once, after a new run's island is laid out; never for a restored run.
+    virtual void OnStartNewGame() {}
+    // Every turn start but the first.
+    virtual void OnBeginTurn() {}
+    virtual void OnEnemySpawned(Enemy& /*a_Enemy*/) {}
+    virtual void OnEnemyKilled(Enemy& /*a_Enemy*/) {}
+    virtual void OnTilePlaced(Tile& /*a_Tile*/) {}
 };

@@ -1,8 +1,34 @@
 #include "modifiers/ChallengeManager.h"
 
-void ChallengeManager::CreateAllUnlockedChallenges() {}
+#include <cstddef>
+#include <memory>
 
-void ChallengeManager::CreateDailyModeModifierChallenges() {}
+#include "content/ContentCatalogue.h"
+#include "content/ContentManager.h"
+#include "modifiers/ChallengeFactory.h"
+#include "persistence/InventoryManager.h"
+#include "platform/Scene.h"
+
+void ChallengeManager::SetTemplateFromSettings(const CatalogueSettings& a_Settings) {
+    auto manager = std::make_unique<ChallengeManager>();
+    manager->m_ChallengeTemplates = a_Settings.m_GauntletChallengeTemplates;
+    manager->m_DailyModeModifierChallengeTemplates =
+        a_Settings.m_DailyModeModifierChallengeTemplates;
+    manager->m_NumChallengesPerCompletedCampaign = a_Settings.m_NumChallengesPerCompletedCampaign;
+    SetTemplate(std::move(manager));
+    // The template outlives every run, so the pool it points the catalogue at stays valid.
+    ContentManager::Instance().m_RunContext.m_DailyModeModifierChallengeTemplates =
+        &GetTemplate().m_DailyModeModifierChallengeTemplates;
+}
+
+void ChallengeManager::CreateAllUnlockedChallenges() {
+    CreateChallenges(GetAllUnlockedChallenges());
+}
+
+void ChallengeManager::CreateDailyModeModifierChallenges() {
+    // A pool without one of the types gives a shorter pair, an empty pool none.
+    CreateChallenges(ContentManager::Instance().GetDailyModifierChallenges());
+}
 
 void ChallengeManager::CreateChallenges(const std::vector<const Challenge*>& a_Templates) {
     for (const Challenge* challenge : a_Templates) {
@@ -12,17 +38,63 @@ void ChallengeManager::CreateChallenges(const std::vector<const Challenge*>& a_T
     }
 }
 
-Challenge* ChallengeManager::CreateChallenge(const Challenge& /*a_Template*/,
-                                             bool /*a_FromSaveState*/) {
-    return nullptr;
+Challenge* ChallengeManager::CreateChallenge(const Challenge& a_Template, bool a_FromSaveState) {
+    auto& challenge = static_cast<Challenge&>(
+        platform::Scene::Get().Adopt(MakeChallengeOfClass(a_Template), this));
+    challenge.OnCreated(a_FromSaveState);
+    m_CurrentChallenges.emplace_back(&challenge);
+    return &challenge;
 }
 
-void ChallengeManager::OnStartNewGame() {}
+int ChallengeManager::GetNumChallengesAvailable() const {
+    const std::size_t completed =
+        ContentManager::Instance().GetCompletedCampaigns(false, false).size();
+    return static_cast<int>(completed) * m_NumChallengesPerCompletedCampaign;
+}
 
-void ChallengeManager::OnBeginTurn() {}
+std::vector<const Challenge*> ChallengeManager::GetAllUnlockedChallenges() const {
+    const InventoryManager& inventory = InventoryManager::Instance();
+    const long long level = inventory.GetChallengeModeLevel(inventory.m_SaveData.m_SelectedGuild);
+    const long long campaigns =
+        static_cast<long long>(ContentManager::Instance().GetAllCampaigns(false).size());
+    const long long allowed = campaigns * m_NumChallengesPerCompletedCampaign;
+    const long long available = GetNumChallengesAvailable();
+    std::vector<const Challenge*> unlocked;
+    for (std::size_t i = 0; i < m_ChallengeTemplates.size(); ++i) {
+        const auto index = static_cast<long long>(i);
+        if (index < allowed && index < available && index <= level) {
+            unlocked.push_back(m_ChallengeTemplates[i]);
+        }
+    }
+    return unlocked;
+}
 
-void ChallengeManager::OnEnemySpawned(Enemy& /*a_Enemy*/) {}
+void ChallengeManager::OnStartNewGame() {
+    for (Challenge* challenge : GetChallenges()) {
+        challenge->OnStartNewGame();
+    }
+}
 
-void ChallengeManager::OnEnemyKilled(Enemy& /*a_Enemy*/) {}
+void ChallengeManager::OnBeginTurn() {
+    for (Challenge* challenge : GetChallenges()) {
+        challenge->OnBeginTurn();
+    }
+}
 
-void ChallengeManager::OnTilePlaced(Tile& /*a_Tile*/) {}
+void ChallengeManager::OnEnemySpawned(Enemy& a_Enemy) {
+    for (Challenge* challenge : GetChallenges()) {
+        challenge->OnEnemySpawned(a_Enemy);
+    }
+}
+
+void ChallengeManager::OnEnemyKilled(Enemy& a_Enemy) {
+    for (Challenge* challenge : GetChallenges()) {
+        challenge->OnEnemyKilled(a_Enemy);
+    }
+}
+
+void ChallengeManager::OnTilePlaced(Tile& a_Tile) {
+    for (Challenge* challenge : GetChallenges()) {
+        challenge->OnTilePlaced(a_Tile);
+    }
+}

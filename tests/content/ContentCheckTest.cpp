@@ -131,6 +131,12 @@ const BrokenContent kBrokenCases[] = {
          a_Content["rarities.json"][1]["m_NumCopiesPerBag"] = 0;
      },
      "rarities.json", "", "m_NumCopiesPerBag", "no rarity puts a copy into the rarity bags"},
+    {"daily pool left empty",
+     [](ContentFixture& a_Content) {
+         a_Content["catalogue.json"]["m_DailyModeModifierChallengeTemplates"] =
+             platform::Json::array();
+     },
+     "catalogue.json", "", "m_DailyModeModifierChallengeTemplates", "the list is empty"},
     {"daily pool without a negative modifier",
      [](ContentFixture& a_Content) {
          a_Content["catalogue.json"]["m_DailyModeModifierChallengeTemplates"] = {"Winds"};

@@ -84,6 +84,14 @@ TEST(SimPlayTest, WithoutAScriptOrATerminalThereIsNothingToPlay) {
 
 namespace {
 
+// What a new run answers with: the state a fresh run of the same choice waits in before its first
+// action. A day whose modifiers bring a relic opens on that encounter, not on the build phase.
+std::string NewRunLine(const std::string& a_Action, const std::string& a_FreshOut) {
+    const std::string opening = a_FreshOut.substr(0, a_FreshOut.find("\n> "));
+    const char* state = Contains(opening, "\nencounter ") ? "OnEncounter" : "OnBuildPhase";
+    return "> " + a_Action + "\n  a new run [" + state + "]\n";
+}
+
 // A forced seed deals the same run again on Restart: what is played after it ends where it ends
 // without the turns before.
 TEST(SimPlayTest, ARestartWithAForcedSeedDealsTheSameRunAgain) {
@@ -112,8 +120,7 @@ TEST(SimPlayTest, ARestartWithAForcedSeedDealsTheSameRunAgain) {
         std::remove(restarted.c_str());
         ASSERT_EQ(plain.m_ExitCode, 0) << plain.m_Err;
         ASSERT_EQ(again.m_ExitCode, 0) << again.m_Err;
-        EXPECT_TRUE(Contains(again.m_Out, "> restart\n  a new run [OnBuildPhase]\n"))
-            << again.m_Out;
+        EXPECT_TRUE(Contains(again.m_Out, NewRunLine("restart", plain.m_Out))) << again.m_Out;
         EXPECT_FALSE(FinalStateHash(plain.m_Out).empty()) << plain.m_Out;
         EXPECT_EQ(FinalStateHash(again.m_Out), FinalStateHash(plain.m_Out));
     }
@@ -206,7 +213,7 @@ TEST(SimPlayTest, PlayAgainPlaysAsANewProcessOnTheProfileTheRunLeft) {
         const SimResult first = RunSim(play + left.GetPath() + "' --script '" + leave + "'");
         const SimResult second = RunSim(play + left.GetPath() + "' --script '" + actions + "'");
         ASSERT_EQ(inOne.m_ExitCode, 0) << inOne.m_Err;
-        EXPECT_TRUE(Contains(inOne.m_Out, "> again\n  a new run [OnBuildPhase]\n")) << inOne.m_Out;
+        EXPECT_TRUE(Contains(inOne.m_Out, NewRunLine("again", second.m_Out))) << inOne.m_Out;
         EXPECT_TRUE(Contains(first.m_Out, "> continue\n  back on the ")) << first.m_Out;
         EXPECT_FALSE(FinalStateHash(second.m_Out).empty()) << second.m_Out;
         EXPECT_EQ(FinalStateHash(inOne.m_Out), FinalStateHash(second.m_Out));

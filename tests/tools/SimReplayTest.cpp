@@ -31,7 +31,7 @@ TEST(SimReplayTest, EachRunEndsOnItsHashEveryTimeAndWhenReplayed) {
         // Played on a day that is not the test's and replayed on the test's: the header's day
         // wins, or the replay would be the other day's island.
         {"daily, replayed on another day", 5, "Daily", "Founders", "campaign-founders.txt",
-         "e67f2e47aa988e40", "2025-03-15"},
+         "243c34f62edded78", "2025-03-15"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_Name);

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "persistence/InventoryManager.h"
+#include "platform/DataFolder.h"
+#include "platform/FileSystem.h"
 #include "tools/SimRunner.h"
 
 namespace {
@@ -40,6 +43,36 @@ TEST(SimRunTest, TheDailyIslandFallsTheSameWayEveryTimeOnItsDay) {
     EXPECT_GE(CountLines(first.m_Out, "for state OnPlayWave\n"), 1);
     EXPECT_EQ(CountLines(first.m_Out, "resource Lives 1 -> 0\n"), 1) << first.m_Out;
     EXPECT_EQ(RunSim(arguments).m_Out, first.m_Out);
+}
+
+// The line after the run's start that names what it carries.
+std::string ChallengeLine(const std::string& a_Out, const std::string& a_Label) {
+    const std::size_t at = a_Out.find("\n" + a_Label + ": ");
+    return at == std::string::npos ? "" : a_Out.substr(at + 1, a_Out.find('\n', at + 1) - at - 1);
+}
+
+// The daily island names the day's two modifiers, the same pair on every run of the day; the
+// gauntlet names the challenges the profile's level and completed campaigns unlock.
+TEST(SimRunTest, TheRunNamesTheChallengesItCarries) {
+    const std::string daily = "run --mode Daily --date 2025-03-14 --turns 1";
+    const std::string pair = ChallengeLine(RunSim(daily).m_Out, "modifiers");
+    EXPECT_EQ(CountLines(pair, ", "), 1) << pair;
+    EXPECT_EQ(ChallengeLine(RunSim(daily).m_Out, "modifiers"), pair);
+
+    EXPECT_EQ(ChallengeLine(RunSim("run --mode Gauntlet --turns 1").m_Out, "challenges"),
+              "challenges: none");
+    const platform::ScopedDataFolder profile;
+    // One campaign completed by the founders, at gauntlet level 3: two challenges.
+    ASSERT_TRUE(platform::FileSystem::WriteFileAtomic(
+        profile.GetFilePath(InventoryManager::kSaveDataFileName),
+        R"({"m_GuildSaveData": [{"m_GuildType": 0, "m_ChallengeModeLevel": 3,
+            "m_CampaignData": [{"m_CampaignType": 1, "m_Progress": 35}]}]})"));
+    const SimResult gauntlet =
+        RunSim("run --mode Gauntlet --turns 1 --data '" + profile.GetPath() + "'");
+    EXPECT_EQ(gauntlet.m_ExitCode, 0) << gauntlet.m_Err;
+    EXPECT_EQ(ChallengeLine(gauntlet.m_Out, "challenges"),
+              "challenges: Second Landing, Thick Hides");
+    EXPECT_EQ(ChallengeLine(RunSim("run --mode Campaign --turns 1").m_Out, "challenges"), "");
 }
 
 TEST(SimRunTest, AGuildAndACampaignCanBeChosen) {

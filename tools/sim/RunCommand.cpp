@@ -17,8 +17,10 @@
 #include "core/flow/GameFlowManager.h"
 #include "core/flow/GameManager.h"
 #include "generation/GenerationManager.h"
+#include "modifiers/ChallengeManager.h"
 #include "persistence/InventoryManager.h"
 #include "platform/Clock.h"
+#include "platform/Localisation.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "presentation/EncounterPanel.h"
@@ -37,6 +39,23 @@ constexpr int kRunErrorExitCode = 1;
 
 std::uint64_t Frame() {
     return platform::Clock::Get().GetFrameCount();
+}
+
+// What the run carries, by name: "modifiers: Fair Winds, Thick Hides" for the daily island,
+// "challenges: ..." for the gauntlet; nothing for the modes without any.
+void PrintChallenges() {
+    using Mode = DescriptionGameMode::Type;
+    const Mode mode = GameFlowManager::Instance().m_GameMode;
+    if (mode != Mode::Daily && mode != Mode::Gauntlet) {
+        return;
+    }
+    std::string names;
+    for (const Challenge* challenge : ChallengeManager::Instance().GetChallenges()) {
+        names += (names.empty() ? "" : ", ") +
+                 platform::Localisation::Get().GetString("Challenges", challenge->m_LocalizedName);
+    }
+    std::printf("%s: %s\n", mode == Mode::Daily ? "modifiers" : "challenges",
+                names.empty() ? "none" : names.c_str());
 }
 
 void RunTurns(const RunOptions& a_Options) {
@@ -59,6 +78,7 @@ void RunTurns(const RunOptions& a_Options) {
     GameManager& game = GameManager::Instance();
     game.m_IsDebugActivated = true;
     GameFlowManager::Instance().ShowGameScene();
+    PrintChallenges();
     const platform::Handle<GameManager> gameHandle(&game);
     platform::Clock& clock = platform::Clock::Get();
     const ResourceManager& resources = ResourceManager::Instance();

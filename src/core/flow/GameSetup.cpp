@@ -13,6 +13,7 @@
 #include "core/flow/GameFlowManager.h"
 #include "grid/GridRunHooks.h"
 #include "modifiers/ArtifactFactory.h"
+#include "modifiers/ChallengeManager.h"
 #include "modifiers/EncounterFactory.h"
 #include "modifiers/EncounterManager.h"
 #include "modifiers/EncounterRunHooks.h"
@@ -40,6 +41,7 @@ GameSetup::ContentProblems GameSetup::LoadGameContent(const std::string& a_Conte
     encounters->m_DuplicateEncounterTemplate = runnable(settings.m_DuplicateEncounterTemplate);
     encounters->m_DuplicateRewardTemplate = settings.m_DuplicateRewardTemplate;
     EncounterManager::SetTemplate(std::move(encounters));
+    ChallengeManager::SetTemplateFromSettings(settings);
     // The grid, the waves, the encounters and the run's modifiers answer for themselves; the
     // other hooks keep their do-nothing bases.
     RunServices::Get().m_Grid = std::make_shared<GridRunHooks>();

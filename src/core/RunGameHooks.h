@@ -1,12 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 class ArtifactHooks;
 class Encounter;
+class Guild;
 struct Score;
 class SelectableObject;
 class TileGroup;
+
+// Where the turn loop stands for what the player may do: building (no group held, no encounter
+// open), fighting a wave, or anything else.
+enum class RunPhase : std::int32_t { Other, Build, Wave };
 
 // What the rules ask of the run being played (the game manager, which sits above them). The base
 // is no run at all: no relics, nothing held, every request dropped.
@@ -29,6 +35,9 @@ public:
     virtual int GetLivesLostThisTurn() const { return 0; }
     // The run's score record; null outside a run.
     virtual Score* GetRunScore() { return nullptr; }
+    // The run's guild; null outside a run.
+    virtual Guild* GetGuild() const { return nullptr; }
+    virtual RunPhase GetRunPhase() const { return RunPhase::Other; }
     // The group the player drags across the island; null when none is dragged.
     virtual void SetDraggedTileGroup(TileGroup* /*a_TileGroup*/) {}
     virtual void EnableTileGroupToBePlaced(TileGroup* /*a_TileGroup*/) {}

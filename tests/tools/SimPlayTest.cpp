@@ -52,9 +52,9 @@ TEST(SimPlayTest, AnUnknownActionIsRefusedAndTheRunGoesOnUnchanged) {
     const std::string refusal =
         "> jump\n  unknown action \"jump\": expected one of " +
         std::string(
-            "take, skip, move X Y, rotate, place, cancel, choose N, press LABEL, encounter, wave, "
-            "fast, options, close, abandon, restart, save-quit, howto, escape, map; at the end: "
-            "next, continue, again\n");
+            "take, skip, move X Y, rotate, place, cancel, choose N, press LABEL, encounter, wave "
+            "[ability], ability, fast, options, close, abandon, restart, save-quit, howto, escape, "
+            "map; at the end: next, continue, again\n");
     const std::size_t refused = with.find(refusal);
     ASSERT_NE(refused, std::string::npos) << with;
     EXPECT_EQ(std::string(with).erase(refused, refusal.size()), plain);

@@ -97,7 +97,8 @@ public:
     void AddInvincibilityForWaves(int a_InvincibleForWaves) override;
     void UpdateInvincibilityGraphics();
     bool CheckForTutorials();
-    Guild* GetGuild() const { return m_Guild.Get(); }
+    Guild* GetGuild() const override { return m_Guild.Get(); }
+    RunPhase GetRunPhase() const override;
     bool IsStateActive(const State& a_State) const;
 
     // Placement and selection.

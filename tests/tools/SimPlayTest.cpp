@@ -75,6 +75,27 @@ TEST(SimPlayTest, TheOptionsRestartTheRunOrSaveItAndLeave) {
     }
 }
 
+// The Supply Cache after the first wave hands out Lightning Strike, an ability for waves: the
+// build phase refuses it, a wave started with it strikes once its enemies have come.
+TEST(SimPlayTest, TheAbilityIsPressedWhereItActsAndTheTurnShowsIt) {
+    const std::string path = SimTempPath("play-ability.txt");
+    std::ofstream(path) << "ability\ntake\nrotate\nmove -1 -1\nplace\nwave\nchoose 1\nability\n"
+                           "wave ability\n";
+    const SimResult result =
+        RunSim("play --seed 7 --mode Endless --guild Cannoneers --script '" + path + "'");
+    std::filesystem::remove(path);
+    ASSERT_EQ(result.m_ExitCode, 0) << result.m_Err;
+    for (const char* expected : {
+             "> ability\n  No ability is held [OnBuildPhase]\n",
+             "mana 3\n",
+             "ability: Lightning Strike (Mana 3); This ability is used only during a wave\n",
+             "> ability\n  This ability is used only during a wave [OnBuildPhase]\n",
+             "> wave ability\n  ability: done [OnPlayWave]\n  wave over\n",
+         }) {
+        EXPECT_TRUE(Contains(result.m_Out, expected)) << expected << "\nin\n" << result.m_Out;
+    }
+}
+
 TEST(SimPlayTest, WithoutAScriptOrATerminalThereIsNothingToPlay) {
     EXPECT_NE(RunSim("play --seed 1").m_ExitCode, 0);
     EXPECT_EQ(RunSim("play --script /nonexistent/actions.txt").m_ExitCode, 3);

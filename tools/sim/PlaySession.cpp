@@ -383,6 +383,13 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
                     amount(Resource::Bridges) + ", bombs " + amount(Resource::Bombs) + ", mana " +
                     amount(Resource::Mana));
     if (const GameViewController* screen = GetScreen()) {
+        if (const std::string ability = screen->GetAbilityLabel(); !ability.empty()) {
+            const PressResult check = screen->CheckAbility();
+            lines.push_back("ability: " + RichText::ToPlainText(ability) + "; " +
+                            (check.m_IsDone ? std::string("ready") : check.m_Reason));
+        }
+    }
+    if (const GameViewController* screen = GetScreen()) {
         std::vector<std::string> cards;
         for (const HandCardView& card : screen->m_HandViewer.GetCardViews()) {
             // Only the first card can ever be taken: it alone says whether it can now.
@@ -393,13 +400,6 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
         }
         lines.push_back("hand: " + JoinCells(cards, ", ") + "; " +
                         RichText::ToPlainText(screen->m_HandViewer.m_RerollButtonLabel));
-    }
-    if (const GameViewController* screen = GetScreen()) {
-        if (const std::string ability = screen->GetAbilityLabel(); !ability.empty()) {
-            const PressResult check = screen->CheckAbility();
-            lines.push_back("ability: " + RichText::ToPlainText(ability) + "; " +
-                            (check.m_IsDone ? std::string("ready") : check.m_Reason));
-        }
     }
     std::vector<std::string> relics;
     for (const RelicWornView& relic : GameViewController::GetRelicsWorn()) {

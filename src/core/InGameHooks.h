@@ -55,6 +55,8 @@ public:
     virtual void OnSelectionChanged() {}
     virtual void ShowGuildBanner(bool /*a_Shown*/) {}
     virtual void RefreshFastForwardButton() {}
+    // The ability held, or its mana, changed.
+    virtual void RefreshAbilityButton() {}
     // What the held group's placement would do: allowed or not, the bridges and bombs it uses,
     // and whether it cuts a road end off.
     virtual void UpdatePlacementButton(bool /*a_CanBePlaced*/, int /*a_NumBridges*/,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 class ArtifactHooks;
@@ -8,6 +9,10 @@ class Guild;
 struct Score;
 class SelectableObject;
 class TileGroup;
+
+// Where the turn loop stands for what the player may do: building (no group held, no encounter
+// open), fighting a wave, or anything else.
+enum class RunPhase : std::int32_t { Other, Build, Wave };
 
 // What the rules ask of the run being played (the game manager, which sits above them). The base
 // is no run at all: no relics, nothing held, every request dropped.
@@ -32,6 +37,7 @@ public:
     virtual Score* GetRunScore() { return nullptr; }
     // The run's guild clone, which challenges change as the run starts; null outside a run.
     virtual Guild* GetGuild() const { return nullptr; }
+    virtual RunPhase GetRunPhase() const { return RunPhase::Other; }
     // The group the player drags across the island; null when none is dragged.
     virtual void SetDraggedTileGroup(TileGroup* /*a_TileGroup*/) {}
     virtual void EnableTileGroupToBePlaced(TileGroup* /*a_TileGroup*/) {}

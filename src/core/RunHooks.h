@@ -16,6 +16,7 @@ class Ability;
 class Blueprint;
 class Enemy;
 class GameManager;
+class Pickup;
 class Tile;
 class TileGroup;
 
@@ -67,6 +68,12 @@ public:
     virtual void CheckForBlueprints(const TileGroup& /*a_TileGroup*/) {}
     // A new open blueprint from the template, for the player to build.
     virtual void CreateBlueprint(const Blueprint& /*a_Template*/) {}
+    // The open blueprints on the island.
+    virtual int GetNumBlueprints() const { return 0; }
+    // A pickup of the template laid on the cell.
+    virtual void CreatePickup(const Pickup& /*a_Template*/, GridPosition /*a_Cell*/) {}
+    // The pickups on the island named a_Name, as a template names its clones.
+    virtual int GetNumPickupsNamed(const std::string& /*a_Name*/) const { return 0; }
     virtual void MoveTileGroup(TileGroup& /*a_TileGroup*/, GridPosition /*a_Cell*/) {}
     virtual void RotateTileGroup(TileGroup& /*a_TileGroup*/) {}
 };

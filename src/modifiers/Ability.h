@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,7 +34,18 @@ public:
     int m_ManaCost = 0;
     // The phases in which its button can be used.
     std::vector<Availability> m_Availabilities;
+    bool IsAvailableIn(Availability a_Availability) const {
+        return std::find(m_Availabilities.begin(), m_Availabilities.end(), a_Availability) !=
+               m_Availabilities.end();
+    }
     const Tile* m_TileToSpawn = nullptr;
     int m_Amount = 1;
     const TileGroup* m_TileGroupTemplate = nullptr;
+
+    // The run's clone is made as its class (MakeAbilityOfClass); the record itself does nothing.
+    virtual void OnCreated() {}
+    virtual void OnActivated() {}
+    virtual void OnEndWave() {}
+    // Replaced by another ability: what it left on the island goes with it.
+    virtual void OnRemoved() {}
 };

@@ -72,4 +72,10 @@ public:
     // Turn-start perks of single guilds.
     const Blueprint* m_EngineersBlueprint = nullptr;
     const Pickup* m_CoinPickupTemplate = nullptr;
+
+    // The run's clone is made as its type's class (MakeGuildOfType); the record itself does
+    // nothing.
+    virtual void OnBeginTurn(bool /*a_IsFirstTurn*/) {}
+    // An enemy reached a crystal while the run was not invincible.
+    virtual void OnLostLifeFromEnemy() {}
 };

@@ -1,5 +1,6 @@
 #include "modifiers/ModifierRunHooks.h"
 
+#include "core/RunServices.h"
 #include "modifiers/AbilityManager.h"
 #include "modifiers/ChallengeManager.h"
 
@@ -31,9 +32,15 @@ void ModifierRunHooks::OnChallengesEnemyKilled(Enemy& a_Enemy) {
     ChallengeManager::Instance().OnEnemyKilled(a_Enemy);
 }
 
-void ModifierRunHooks::OnGuildBeginTurn(Guild& /*a_Guild*/, bool /*a_IsFirstTurn*/) {}
+void ModifierRunHooks::OnGuildBeginTurn(Guild& a_Guild, bool a_IsFirstTurn) {
+    a_Guild.OnBeginTurn(a_IsFirstTurn);
+}
 
-void ModifierRunHooks::OnGuildLostLifeFromEnemy() {}
+void ModifierRunHooks::OnGuildLostLifeFromEnemy() {
+    if (Guild* guild = RunServices::Get().GetGame().GetGuild()) {
+        guild->OnLostLifeFromEnemy();
+    }
+}
 
 void ModifierRunHooks::EquipAbility(const Ability& a_Template) {
     AbilityManager::Instance().EquipAbility(a_Template);

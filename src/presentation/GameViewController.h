@@ -153,6 +153,12 @@ public:
     PressResult PressStartWave();
     PressResult PressFastForward();
     PressResult PressSkip();
+    // The ability button (GameViewControllerAbility.cpp).
+    PressResult PressAbility();
+    // Whether the ability button would act now: done, or the reason it would not.
+    PressResult CheckAbility() const;
+    // The ability held and its mana cost, "Lightning Strike (<sprite=5>3)"; empty when none.
+    std::string GetAbilityLabel() const;
     PressResult PressFirstCard();
     PressResult PressOptions();
     PressResult PressCloseOptions();
@@ -212,6 +218,7 @@ public:
     void OnSelectionChanged() override;
     void ShowGuildBanner(bool a_Shown) override { m_Display.m_GuildBanner = a_Shown; }
     void RefreshFastForwardButton() override;
+    void RefreshAbilityButton() override;
     void UpdatePlacementButton(bool a_CanBePlaced, int a_NumBridges, int a_NumBombs,
                                bool a_BlocksPath) override;
     bool HandHasCards() const override { return m_HandViewer.GetFirstCard() != nullptr; }

@@ -19,8 +19,7 @@ GameViewController::State GameViewController::OnIdle(Step, const State&) {
 GameViewController::State GameViewController::OnBuildPhase(Step a_Step, const State&) {
     if (a_Step == Step::Enter) {
         const Guild* guild = GameManager::Instance().GetGuild();
-        // No ability can be equipped yet, so its button stays hidden.
-        m_Display.m_AbilityButton = false;
+        RefreshAbilityButton();
         m_Display.m_TrainingMissionsButton = guild && guild->m_GuildType == Guild::Type::Students;
         m_Display.m_StartWaveButton = true;
         m_Display.m_Hand = true;
@@ -61,7 +60,7 @@ GameViewController::State GameViewController::OnPlaceTileGroup(Step a_Step, cons
 GameViewController::State GameViewController::OnPlayWave(Step a_Step, const State&) {
     if (a_Step == Step::Enter) {
         m_Display.m_WaveLabel = true;
-        m_Display.m_AbilityButton = false;
+        RefreshAbilityButton();
         m_Display.m_FastForwardButton = true;
         m_Display.m_StartWaveButton = false;
         m_Display.m_PlaceButton = false;

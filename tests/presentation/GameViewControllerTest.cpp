@@ -6,6 +6,7 @@
 
 #include "core/RunFixture.h"
 #include "grid/GridRunHooks.h"
+#include "modifiers/AbilityManager.h"
 #include "modifiers/RewardFixture.h"
 #include "platform/Localisation.h"
 #include "platform/Scene.h"
@@ -227,6 +228,33 @@ TEST_F(GameViewControllerTest, FastForwardTogglesDuringAWaveAndColoursItsIcon) {
     Screen().PressFastForward();
     EXPECT_FALSE(Game().m_FastForward);
     EXPECT_FALSE(Screen().m_Display.m_FastForwardIconEnabled);
+}
+
+// The button shows the ability held, and acts in the phase the ability names while its mana
+// lasts; everywhere else it says why not.
+TEST_F(GameViewControllerTest, TheAbilityButtonActsInItsPhaseWhileTheManaLasts) {
+    EnterBuildPhase();
+    EXPECT_FALSE(Screen().m_Display.m_AbilityButton);
+    EXPECT_EQ(Screen().PressAbility(), PressResult::Refused("UI_Refusal_NoAbility"));
+
+    Ability strike("Strike");
+    strike.m_Class = Ability::Class::AbilityKillRandomEnemies;
+    strike.m_ManaCost = 2;
+    strike.m_Availabilities = {Ability::Availability::Wave};
+    AbilityManager::Instance().EquipAbility(strike);
+    EXPECT_TRUE(Screen().m_Display.m_AbilityButton);
+    EXPECT_FALSE(Screen().m_Display.m_AbilityButtonAvailable);
+    EXPECT_EQ(Screen().PressAbility(), PressResult::Refused("UI_Refusal_AbilityInWave"));
+    Enter(View::ShowOptions);
+    EXPECT_EQ(Screen().PressAbility(), PressResult::Refused("UI_Refusal_AbilityInWave"));
+    Enter(View::BuildPhase);
+
+    PlayWaveThatLasts();
+    EXPECT_TRUE(Screen().m_Display.m_AbilityButtonAvailable);
+    EXPECT_EQ(Screen().PressAbility(), PressResult::Done());
+    EXPECT_EQ(Resources().GetResource(Resource::Mana), 0);
+    EXPECT_FALSE(Screen().m_Display.m_AbilityButtonAvailable);
+    EXPECT_EQ(Screen().PressAbility(), PressResult::Refused("UI_Refusal_NotEnoughMana"));
 }
 
 struct EscapeCase {

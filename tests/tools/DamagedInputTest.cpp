@@ -103,6 +103,8 @@ TEST(DamagedInputTest, EachReaderRefusesEachKindOfDamageAtItsLine) {
         {Script, "move-not-a-number.txt", false, 2, "\"north\" is not a whole number"},
         {Script, "move-without-cell.txt", false, 2, "move needs a cell: move X Y"},
         {Script, "word-after-action.txt", false, 2, "place takes nothing after it, found \"now\""},
+        {Script, "wave-with-another-word.txt", false, 2,
+         "wave takes nothing or \"ability\" after it, found \"abilities\""},
         {Script, "choose-card-zero.txt", false, 2,
          "choose needs a card of the encounter from 1 to 99: \"0\" is out of range"},
         {Script, "press-without-label.txt", false, 2,

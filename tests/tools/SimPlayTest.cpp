@@ -52,9 +52,9 @@ TEST(SimPlayTest, AnUnknownActionIsRefusedAndTheRunGoesOnUnchanged) {
     const std::string refusal =
         "> jump\n  unknown action \"jump\": expected one of " +
         std::string(
-            "take, skip, move X Y, rotate, place, cancel, choose N, press LABEL, encounter, wave, "
-            "fast, options, close, abandon, restart, save-quit, howto, escape, map; at the end: "
-            "next, continue, again\n");
+            "take, skip, move X Y, rotate, place, cancel, choose N, press LABEL, encounter, wave "
+            "[ability], ability, fast, options, close, abandon, restart, save-quit, howto, escape, "
+            "map; at the end: next, continue, again\n");
     const std::size_t refused = with.find(refusal);
     ASSERT_NE(refused, std::string::npos) << with;
     EXPECT_EQ(std::string(with).erase(refused, refusal.size()), plain);
@@ -70,6 +70,27 @@ TEST(SimPlayTest, TheOptionsRestartTheRunOrSaveItAndLeave) {
              "> restart\n  This is in the options [OnBuildPhase]\n",
              "> restart\n  a new run [OnBuildPhase]\n",
              "> save-quit\n  This run cannot be saved [OnShowOptions]\n",
+         }) {
+        EXPECT_TRUE(Contains(result.m_Out, expected)) << expected << "\nin\n" << result.m_Out;
+    }
+}
+
+// The Supply Cache after the first wave hands out Lightning Strike, an ability for waves: the
+// build phase refuses it, a wave started with it strikes once its enemies have come.
+TEST(SimPlayTest, TheAbilityIsPressedWhereItActsAndTheTurnShowsIt) {
+    const std::string path = SimTempPath("play-ability.txt");
+    std::ofstream(path) << "ability\ntake\nrotate\nmove -1 -1\nplace\nwave\nchoose 1\nability\n"
+                           "wave ability\n";
+    const SimResult result =
+        RunSim("play --seed 7 --mode Endless --guild Cannoneers --script '" + path + "'");
+    std::filesystem::remove(path);
+    ASSERT_EQ(result.m_ExitCode, 0) << result.m_Err;
+    for (const char* expected : {
+             "> ability\n  No ability is held [OnBuildPhase]\n",
+             "mana 3\n",
+             "ability: Lightning Strike (Mana 3); This ability is used only during a wave\n",
+             "> ability\n  This ability is used only during a wave [OnBuildPhase]\n",
+             "> wave ability\n  ability: done [OnPlayWave]\n  wave over\n",
          }) {
         EXPECT_TRUE(Contains(result.m_Out, expected)) << expected << "\nin\n" << result.m_Out;
     }

@@ -26,8 +26,8 @@ TEST(SimReplayTest, EachRunEndsOnItsHashEveryTimeAndWhenReplayed) {
     const Case cases[] = {
         {"campaign", 1, "Campaign", "Founders", "campaign-founders.txt", "6e9c570f005717fd"},
         {"endless, ending with a group held", 7, "Endless", "Cannoneers", "endless-cannoneers.txt",
-         "a003cb30304f6df2"},
-        {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "7950a5812af388f6"},
+         "3e1bd47d560961ef"},
+        {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "a8455fb71bb88ea2"},
         // Played on a day that is not the test's and replayed on the test's: the header's day
         // wins, or the replay would be the other day's island.
         {"daily, replayed on another day", 5, "Daily", "Founders", "campaign-founders.txt",

@@ -10,6 +10,7 @@
 #include "core/flow/GameManager.h"
 #include "grid/GridManager.h"
 #include "grid/TilePath.h"
+#include "modifiers/AbilityManager.h"
 #include "presentation/EncounterPanel.h"
 #include "presentation/GameViewController.h"
 #include "presentation/HandViewer.h"
@@ -75,6 +76,19 @@ std::string BotPlayer::Act(const std::string& a_Action, bool a_Trial) {
         Act("close");
     }
     return answer.empty() ? std::string() : answer.back();
+}
+
+bool BotPlayer::CanUseAbilityInWave() {
+    if (!AbilityManager::HasInstance()) {
+        return false;
+    }
+    const Ability* ability = AbilityManager::Instance().GetCurrentAbility();
+    if (!ability) {
+        return false;
+    }
+    // Mana comes only as a wave ends: what there is now is what the wave will have.
+    return ability->IsAvailableIn(Ability::Availability::Wave) &&
+           ResourceManager::Instance().GetResource(Resource::Mana) >= ability->m_ManaCost;
 }
 
 bool BotPlayer::IsOver() const {
@@ -183,8 +197,12 @@ bool BotPlayer::PlayTurn(RunReport& a_Report) {
     if (BotGetHeldGroup()) {
         Act("cancel");
     }
+    // Last in the build phase: what the ability lays down must not take the cards' cells.
+    if (BotGetScreen()->CheckAbility().m_IsDone) {
+        Act("ability");
+    }
     m_WaveFought = ResourceManager::Instance().GetResource(Resource::Wave) + 1;
-    const std::string answer = Act("wave");
+    const std::string answer = Act(CanUseAbilityInWave() ? "wave ability" : "wave");
     if (m_Trace) {
         for (const std::string& line : m_Session.DescribeTurn()) {
             std::printf("%s\n", line.c_str());

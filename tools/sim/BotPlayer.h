@@ -103,6 +103,8 @@ private:
     const RunEndReport* EndRun();
     bool PassEndScreen();
     bool CanSkip() const;
+    // The ability held acts in waves and the mana for it is there.
+    static bool CanUseAbilityInWave();
     bool IsOver() const;
     WaveReport ReadWave() const;
     RunReport& Finish(RunReport& a_Report) const;

@@ -8,6 +8,7 @@
 #include "RunEndText.h"
 #include "ScriptLine.h"
 
+#include "combat/WaveManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "core/flow/GameFlowManager.h"
@@ -35,6 +36,7 @@ ScreenPress FindScreenPress(std::string_view a_Action) {
     static constexpr std::pair<std::string_view, ScreenPress> kPresses[] = {
         {"take", &GameViewController::PressFirstCard},
         {"skip", &GameViewController::PressSkip},
+        {"ability", &GameViewController::PressAbility},
         {"rotate", &GameViewController::PressRotate},
         {"place", &GameViewController::PressPlace},
         {"cancel", &GameViewController::PressCancel},
@@ -171,18 +173,33 @@ void PlaySession::Settle() {
     }
 }
 
-bool PlaySession::PlayWave() {
-    const int wave = ResourceManager::Instance().GetResource(Resource::Wave);
+bool PlaySession::PlayWave(int a_WaveBefore) {
     for (int frame = 0; frame < kMaxFramesPerTurn; ++frame) {
         AdvanceFrame();
         if (IsOver()) {
             return true;
         }
-        if (ResourceManager::Instance().GetResource(Resource::Wave) > wave && IsPlayersTurn()) {
+        if (ResourceManager::Instance().GetResource(Resource::Wave) > a_WaveBefore &&
+            IsPlayersTurn()) {
             return true;
         }
     }
     return false;
+}
+
+std::string PlaySession::PressAbilityInWave(int a_WaveBefore) {
+    // Once every enemy of the wave has come, the most stand on the island at once.
+    const auto isWaveOver = [this, a_WaveBefore] {
+        return IsOver() || ResourceManager::Instance().GetResource(Resource::Wave) > a_WaveBefore;
+    };
+    AdvanceUntil([this, &isWaveOver] {
+        return isWaveOver() || (GetScreen()->IsIn(GameViewState::PlayWave) &&
+                                !WaveManager::Instance().m_IsSpawningInProgress);
+    });
+    if (isWaveOver()) {
+        return "ability: the wave was over first";
+    }
+    return "ability: " + Answer(GetScreen()->PressAbility());
 }
 
 std::vector<std::string> PlaySession::DescribeEncounter() const {
@@ -279,11 +296,17 @@ std::vector<std::string> PlaySession::Apply(const std::string& a_Line) {
         return ApplyAtRunEnd(action);
     }
     if (action == "wave") {
+        const int waveBefore = ResourceManager::Instance().GetResource(Resource::Wave);
         const PressResult result = screen->PressStartWave();
         if (!result.m_IsDone) {
             return {Answer(result)};
         }
-        return {PlayWave() ? "wave over" : "the wave did not end"};
+        std::vector<std::string> lines;
+        if (parsed.m_WithAbility) {
+            lines.push_back(PressAbilityInWave(waveBefore));
+        }
+        lines.push_back(PlayWave(waveBefore) ? "wave over" : "the wave did not end");
+        return lines;
     }
     if (action == "restart") {
         const PressResult result = screen->PressRestart();
@@ -371,6 +394,13 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
                     amount(Resource::Coins) + " (+" + amount(Resource::Income) + "), bridges " +
                     amount(Resource::Bridges) + ", bombs " + amount(Resource::Bombs) + ", mana " +
                     amount(Resource::Mana));
+    if (const GameViewController* screen = GetScreen()) {
+        if (const std::string ability = screen->GetAbilityLabel(); !ability.empty()) {
+            const PressResult check = screen->CheckAbility();
+            lines.push_back("ability: " + RichText::ToPlainText(ability) + "; " +
+                            (check.m_IsDone ? std::string("ready") : check.m_Reason));
+        }
+    }
     if (const GameViewController* screen = GetScreen()) {
         std::vector<std::string> cards;
         for (const HandCardView& card : screen->m_HandViewer.GetCardViews()) {

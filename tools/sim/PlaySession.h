@@ -89,8 +89,10 @@ private:
     std::vector<std::string> ApplyAtRunEnd(const std::string& a_Action);
     // Runs frames until both state machines have taken their requests.
     void Settle();
-    // Runs frames until the player's next turn, or the end of the run.
-    bool PlayWave();
+    // Runs frames until the player's next turn after wave a_WaveBefore + 1, or the end of the run.
+    bool PlayWave(int a_WaveBefore);
+    // Runs frames until the wave's enemies have all come, then presses the ability; its answer.
+    std::string PressAbilityInWave(int a_WaveBefore);
     // A press's answer as every headless front end writes it.
     std::string Answer(const PressResult& a_Result) const;
 

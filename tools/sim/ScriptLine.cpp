@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 19> kTurnActions = {
-    "take",    "skip",      "move",  "rotate", "place",   "cancel", "choose",
-    "press",   "encounter", "wave",  "fast",   "options", "close",  "abandon",
-    "restart", "save-quit", "howto", "escape", "map"};
+constexpr std::array<std::string_view, 20> kTurnActions = {
+    "take",    "skip",      "move",      "rotate",  "place",  "cancel",  "choose",
+    "press",   "encounter", "wave",      "ability", "fast",   "options", "close",
+    "abandon", "restart",   "save-quit", "howto",   "escape", "map"};
 constexpr std::array<std::string_view, 3> kRunEndActions = {"next", "continue", "again"};
 
 std::vector<std::string_view> SplitWords(std::string_view a_Line) {
@@ -81,6 +81,12 @@ ScriptLine ParseScriptLine(std::string_view a_Line) {
         if (line.m_Label.empty()) {
             return Malformed("press needs the label of an encounter's button: press LABEL");
         }
+    } else if (line.m_Action == "wave" && words.size() > 1) {
+        if (words.size() != 2 || words[1] != "ability") {
+            return Malformed("wave takes nothing or \"ability\" after it, found " +
+                             QuoteInput(words[1] == "ability" ? words[2] : words[1]));
+        }
+        line.m_WithAbility = true;
     } else if (words.size() > 1) {
         return Malformed(line.m_Action + " takes nothing after it, found " + QuoteInput(words[1]));
     }
@@ -94,6 +100,7 @@ std::string DescribeScriptActions() {
         const std::string_view argument = action == "move"     ? " X Y"
                                           : action == "choose" ? " N"
                                           : action == "press"  ? " LABEL"
+                                          : action == "wave"   ? " [ability]"
                                                                : "";
         list += (list.empty() ? "" : ", ") + std::string(action) + std::string(argument);
     }

@@ -7,7 +7,7 @@
 
 // One line of a script of player actions, as `sim play` and `sim replay` read it and the
 // terminal takes it: an action word, for "move" a cell, for "choose" a card, for "press" a
-// button's label.
+// button's label, and "wave" may be followed by "ability".
 struct ScriptLine {
     enum class Kind {
         // Blank, or a '#' comment.
@@ -27,6 +27,8 @@ struct ScriptLine {
     int m_Card = 0;
     // The encounter button "press" presses, as it reads.
     std::string m_Label;
+    // "wave ability": the ability is pressed once the wave's enemies have all come.
+    bool m_WithAbility = false;
     // Why a malformed line is refused.
     std::string m_Error;
 };

@@ -43,6 +43,19 @@ bool GameManager::IsStateActive(const State& a_State) const {
     return m_Fsm && m_Fsm->IsStateActive(a_State);
 }
 
+RunPhase GameManager::GetRunPhase() const {
+    // The delegates are made on a non-const this; only their identity is compared.
+    auto& self = const_cast<GameManager&>(*this);
+    if (IsStateActive(
+            Fsm::StateDelegate::Bind<&GameManager::OnBuildPhase>(&self, "OnBuildPhase"))) {
+        return RunPhase::Build;
+    }
+    if (IsStateActive(Fsm::StateDelegate::Bind<&GameManager::OnPlayWave>(&self, "OnPlayWave"))) {
+        return RunPhase::Wave;
+    }
+    return RunPhase::Other;
+}
+
 void GameManager::RequestStartNewGame() {
     if (!IsListeningToResources()) {
         StartListeningToResources();

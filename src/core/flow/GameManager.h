@@ -98,6 +98,7 @@ public:
     void UpdateInvincibilityGraphics();
     bool CheckForTutorials();
     Guild* GetGuild() const override { return m_Guild.Get(); }
+    RunPhase GetRunPhase() const override;
     bool IsStateActive(const State& a_State) const;
 
     // Placement and selection.

@@ -5,6 +5,7 @@
 #include "core/flow/GameFlowManager.h"
 #include "core/flow/GameManager.h"
 #include "generation/GenerationManager.h"
+#include "modifiers/GuildFactory.h"
 #include "persistence/InventoryManager.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -121,20 +122,23 @@ void GameManager::CreateGuild() {
     scene.Destroy(m_Guild.Get());
     m_Guild.Reset();
     const Guild::Type selected = InventoryManager::Instance().m_SaveData.m_SelectedGuild;
+    const Guild* record = nullptr;
     for (const Guild* guild : ContentManager::Instance().m_GuildTemplates) {
         if (guild && guild->m_GuildType == selected) {
-            m_Guild = &scene.Clone(*guild, this);
+            record = guild;
             break;
         }
     }
-    if (!m_Guild) {
-        // A catalogue without the selected guild still gives a playable run: the guild's
-        // defaults, under its type.
+    // A catalogue without the selected guild still gives a playable run: the guild's defaults,
+    // under its type.
+    Guild fallback("Guild");
+    fallback.m_GuildType = selected;
+    if (!record) {
         platform::Log::Warning("No guild template of the selected type; playing with defaults");
-        Guild fallback("Guild");
-        fallback.m_GuildType = selected;
-        m_Guild = &scene.Clone(fallback, this);
+        record = &fallback;
     }
+    // Cloned as its type's class, so its turn-start perk plays.
+    m_Guild = &scene.Clone(*MakeGuildOfType(*record), this);
     RunServices::Get().GetScreen().ShowGuildBanner(m_Guild->m_GuildType != Guild::Type::Students);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/RunFixture.h"
 #include "core/StatsManager.h"
+#include "modifiers/GuildClasses.h"
 #include "platform/Scene.h"
 
 namespace run_test {
@@ -119,6 +120,14 @@ TEST_F(TurnLoopTest, TheFirstTurnPaysNothingAndRaisesOnlyTheGuildHook) {
     EXPECT_EQ(Resources().GetResource(Resource::Coins), 3);
     EXPECT_EQ(Game().m_Score->m_NumPerfectWaves, 1);
     EXPECT_EQ(Screen().m_FloatingMessages.size(), 1u);
+}
+
+// The run's guild plays its type's perk: a clone of its class, not of the plain record.
+TEST_F(TurnLoopTest, TheRunsGuildIsMadeAsItsTypesClass) {
+    StartRun(Mode::Campaign, Guild::Type::Founders);
+    ASSERT_TRUE(RunUntilState(TURN_STATE(OnBuildPhase)));
+    EXPECT_NE(dynamic_cast<const GuildBuilders*>(Game().GetGuild()), nullptr);
+    EXPECT_EQ(Game().GetGuild()->m_GuildType, Guild::Type::Founders);
 }
 
 TEST_F(TurnLoopTest, MerchantsGetNoIncomeAtTheTurnStart) {

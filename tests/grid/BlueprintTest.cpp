@@ -14,6 +14,7 @@
 #include "grid/GridRunHooks.h"
 #include "modifiers/Encounter.h"
 #include "platform/Scene.h"
+#include "presentation/IslandText.h"
 
 namespace {
 
@@ -207,6 +208,8 @@ TEST_F(BlueprintTest, ProgressIsTheMostCellsBuiltInOneTurn) {
     // C above A, turned: the pattern's (0, 1) turned three times is (1, 0).
     PlaceAll({{{6, 5}, "C"}});
     EXPECT_EQ(corner.GetMostCellsBuilt(), 2);
+    EXPECT_EQ(IslandText::DescribeBlueprints(Grid()),
+              std::vector<std::string>{"blueprint Corner: 2 of 3 cells"});
 }
 
 // ---- Rewards ----

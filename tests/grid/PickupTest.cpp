@@ -15,6 +15,7 @@
 #include "platform/Localisation.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "presentation/IslandText.h"
 
 namespace {
 
@@ -199,6 +200,13 @@ TEST_F(PickupTest, NoSeaCellMeansNoPickup) {
     EXPECT_EQ(Grid().CreatePickupAtRandomPosition(Currency(1, 2)), nullptr);
     EXPECT_TRUE(Grid().m_Grounds.empty());
     EXPECT_TRUE(Grid().m_Pickups.empty());
+}
+
+TEST_F(PickupTest, TheIslandTextShowsPickupsOnTheirCells) {
+    Build({"..."});
+    Grid().CreatePickup(Currency(1, 2), {1, 0});
+    EXPECT_EQ(IslandText::DrawIsland(Grid()), (std::vector<std::string>{"", " .p.", ""}));
+    EXPECT_EQ(IslandText::DescribePickups(Grid()), std::vector<std::string>{"Pouch (1,0)"});
 }
 
 // The window drops a new pickup from above and lets it settle.

@@ -378,11 +378,19 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
     if (!relics.empty()) {
         lines.push_back("relics: " + JoinCells(relics, ", "));
     }
-    for (const std::string& line : IslandText::DescribeRoutes(GridManager::Instance())) {
+    const GridManager& grid = GridManager::Instance();
+    if (const std::vector<std::string> pickups = IslandText::DescribePickups(grid);
+        !pickups.empty()) {
+        lines.push_back("pickups: " + JoinCells(pickups, ", "));
+    }
+    for (const std::string& line : IslandText::DescribeBlueprints(grid)) {
+        lines.push_back(line);
+    }
+    for (const std::string& line : IslandText::DescribeRoutes(grid)) {
         lines.push_back(line);
     }
     int lane = 0;
-    for (const Path* path : GridManager::Instance().GetPaths()) {
+    for (const Path* path : grid.GetPaths()) {
         lines.push_back("lane " + std::to_string(lane++) + " sends " +
                         WavePreview::Describe(*path));
     }

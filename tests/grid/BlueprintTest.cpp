@@ -18,11 +18,6 @@
 
 namespace {
 
-struct RecordingScreen : InGameScreenHooks {
-    void ShowFloatingMessage(const std::string& a_Text) override { m_Messages.push_back(a_Text); }
-    std::vector<std::string> m_Messages;
-};
-
 // What a relic hears of blueprints, and what the run had been paid by then.
 class BlueprintRecorder : public ArtifactHooks {
 public:
@@ -109,7 +104,7 @@ protected:
 
     static int Coins() { return ResourceManager::Instance().GetResource(Resource::Coins); }
 
-    RecordingScreen m_Screen;
+    MessageScreen m_Screen;
     std::deque<Blueprint> m_Blueprints;
     std::vector<std::pair<std::string, const Tile*>> m_Named;
 };

@@ -19,11 +19,6 @@
 
 namespace {
 
-struct RecordingScreen : InGameScreenHooks {
-    void ShowFloatingMessage(const std::string& a_Text) override { m_Messages.push_back(a_Text); }
-    std::vector<std::string> m_Messages;
-};
-
 class PickupTest : public GridTest {
 protected:
     void SetUp() override {
@@ -56,7 +51,7 @@ protected:
 
     static int Coins() { return ResourceManager::Instance().GetResource(Resource::Coins); }
 
-    RecordingScreen m_Screen;
+    MessageScreen m_Screen;
     std::deque<Pickup> m_Templates;
 };
 

@@ -378,21 +378,21 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
     if (!relics.empty()) {
         lines.push_back("relics: " + JoinCells(relics, ", "));
     }
-    const GridManager& grid = GridManager::Instance();
-    if (const std::vector<std::string> pickups = IslandText::DescribePickups(grid);
-        !pickups.empty()) {
-        lines.push_back("pickups: " + JoinCells(pickups, ", "));
-    }
-    for (const std::string& line : IslandText::DescribeBlueprints(grid)) {
-        lines.push_back(line);
-    }
-    for (const std::string& line : IslandText::DescribeRoutes(grid)) {
+    for (const std::string& line : IslandText::DescribeRoutes(GridManager::Instance())) {
         lines.push_back(line);
     }
     int lane = 0;
-    for (const Path* path : grid.GetPaths()) {
+    for (const Path* path : GridManager::Instance().GetPaths()) {
         lines.push_back("lane " + std::to_string(lane++) + " sends " +
                         WavePreview::Describe(*path));
+    }
+    if (const std::vector<std::string> pickups =
+            IslandText::DescribePickups(GridManager::Instance());
+        !pickups.empty()) {
+        lines.push_back("pickups: " + JoinCells(pickups, ", "));
+    }
+    for (const std::string& line : IslandText::DescribeBlueprints(GridManager::Instance())) {
+        lines.push_back(line);
     }
     return lines;
 }

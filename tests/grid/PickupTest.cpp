@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "core/flow/GameManager.h"
@@ -146,20 +147,33 @@ TEST_F(PickupTest, AMysteryPaysWhatItDrewAndKeepsItsName) {
     EXPECT_EQ(CoinsPaidByBuildingOn({0, 0}), held == "One" ? 1 : 7);
 }
 
-// A resumed run hands the mystery what it held; whatever the generator says, it pays that.
+// Quitting and resuming: the saved record brings back what the mystery held, whatever the
+// generator would draw now.
 TEST_F(PickupTest, ARestoredMysteryHoldsWhatWasSaved) {
     Build({"...................."});
     Pickup& mystery = PickupTemplate(Pickup::Class::PickupRandomPickup, "Barrel");
     const Pickup& one = Currency(1, 1, "One");
     const Pickup& seven = Currency(7, 7, "Seven");
     mystery.m_PossiblePickups = {&one, &seven};
+    ContentManager::Instance().m_PickupTemplates = {&mystery, &one, &seven};
+    std::set<std::string> held;
     for (int x = 0; x < 20; ++x) {
         platform::Random::Global().SetSeed(x);
-        Pickup& pickup = Grid().CreatePickup(mystery, {x, 0}, &seven);
-        EXPECT_EQ(pickup.GetSaveData().m_SavedHiddenPickupName, "Seven");
-        EXPECT_EQ(CoinsPaidByBuildingOn({x, 0}), 7) << "seed " << x;
+        Pickup& drawn = Grid().CreatePickup(mystery, {x, 0});
+        const Pickup::SaveData saved = drawn.GetSaveData();
+        held.insert(saved.m_SavedHiddenPickupName);
+        Grid().DestroyPickup(drawn);
+        platform::Random::Global().SetSeed(1000 + x);
+        Pickup* restored = Grid().RestorePickup(saved);
+        ASSERT_NE(restored, nullptr);
+        EXPECT_EQ(restored->m_Position, (GridPosition{x, 0}));
+        EXPECT_EQ(restored->GetSaveData().m_SavedHiddenPickupName, saved.m_SavedHiddenPickupName);
+        EXPECT_EQ(CoinsPaidByBuildingOn({x, 0}), saved.m_SavedHiddenPickupName == "One" ? 1 : 7);
         ResourceManager::Instance().SetResource(Resource::Coins, 0);
     }
+    EXPECT_EQ(held, (std::set<std::string>{"One", "Seven"}));
+    // A record naming no pickup of the content brings nothing back.
+    EXPECT_EQ(Grid().RestorePickup({{0, 0}, "Gone", ""}), nullptr);
 }
 
 TEST_F(PickupTest, AnEmptyMysteryHoldsNothingAndPaysNothing) {

@@ -65,7 +65,8 @@ public:
     }
     virtual void CreateBridgeGround(GridPosition /*a_Position*/) {}
     virtual void PlaceTileGroupOnGrid(TileGroup& /*a_TileGroup*/) {}
-    virtual void CheckForBlueprints(const TileGroup& /*a_TileGroup*/) {}
+    // The tiles of the group just placed (those still standing) may complete open blueprints.
+    virtual void CheckForBlueprints(const std::vector<Tile*>& /*a_NewPlacedTiles*/) {}
     // A new open blueprint from the template, for the player to build.
     virtual void CreateBlueprint(const Blueprint& /*a_Template*/) {}
     // The open blueprints on the island.

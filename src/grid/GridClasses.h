@@ -2,6 +2,8 @@
 
 #include <memory>
 
+class BlueprintReward;
+class Pickup;
 class Slot;
 class Tile;
 
@@ -9,3 +11,6 @@ class Tile;
 // class, so the family's hooks run. A family without behaviour of its own is a plain tile.
 std::unique_ptr<Tile> MakeTileOfClass(const Tile& a_Template);
 std::unique_ptr<Slot> MakeSlotOfType(const Slot& a_Template);
+// A template of the plain class is copied with the class its object has.
+std::unique_ptr<Pickup> MakePickupOfClass(const Pickup& a_Template);
+std::unique_ptr<BlueprintReward> MakeBlueprintRewardOfClass(const BlueprintReward& a_Template);

@@ -227,28 +227,6 @@ void GridManager::DestroyTrap(Trap& a_Trap) {
     platform::Scene::Get().Destroy(&a_Trap);
 }
 
-Pickup& GridManager::CreatePickup(const Pickup& a_PickupTemplate, GridPosition a_Position) {
-    Pickup& pickup = platform::Scene::Get().Clone(a_PickupTemplate, this);
-    pickup.m_Position = a_Position;
-    pickup.SetPosition(GridToWorldPosition(a_Position));
-    pickup.SetName(a_PickupTemplate.GetName());
-    m_Pickups.Add(pickup);
-    if (Ground* ground = GetGroundPieceByPosition(a_Position)) {
-        ground->HideDecals();
-    }
-    return pickup;
-}
-
-void GridManager::DestroyPickup(Pickup& a_Pickup) {
-    m_Pickups.Remove(a_Pickup);
-    platform::Scene::Get().Destroy(&a_Pickup);
-}
-
-void GridManager::DestroyBlueprint(Blueprint& a_Blueprint) {
-    std::erase(m_Blueprints, platform::Handle<Blueprint>(&a_Blueprint));
-    platform::Scene::Get().Destroy(&a_Blueprint);
-}
-
 void GridManager::CreateTileRangePreviews(const std::vector<GridPosition>& a_Positions,
                                           platform::Object* a_Parent) {
     DestroyTileRangePreviews();

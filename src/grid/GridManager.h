@@ -162,9 +162,26 @@ public:
 
     Trap* CreateTrap(const Trap& a_TrapTemplate, GridPosition a_Position);
     void DestroyTrap(Trap& a_Trap);
-    Pickup& CreatePickup(const Pickup& a_PickupTemplate, GridPosition a_Position);
+    // Pickups. No occupancy check: callers pick free cells. A mystery pickup given
+    // a_HiddenPickup holds that one instead of drawing (a restored run).
+    Pickup& CreatePickup(const Pickup& a_PickupTemplate, GridPosition a_Position,
+                         const Pickup* a_HiddenPickup = nullptr);
+    // On a one-cell islet raised in the sea; null when no sea cell was found.
+    Pickup* CreatePickupAtRandomPosition(const Pickup& a_PickupTemplate);
+    // A saved pickup by its templates' names; null when its template is unknown.
+    Pickup* RestorePickup(const Pickup::SaveData& a_SaveData);
     void DestroyPickup(Pickup& a_Pickup);
+
+    // Blueprints.
+    Blueprint& CreateBlueprint(const Blueprint& a_BlueprintTemplate);
     void DestroyBlueprint(Blueprint& a_Blueprint);
+    std::vector<Blueprint*> GetBlueprints() const { return platform::GetLiveObjects(m_Blueprints); }
+    // Pays every open blueprint that the newly placed tiles complete; of blueprints sharing a
+    // name, only the last listed is completed by one check.
+    void CheckForBlueprints(const std::vector<Tile*>& a_NewPlacedTiles);
+    // Whether a new tile completes the pattern: the first match found (new tile, turn 0 to 3,
+    // pattern order) pays, then every relic hears of it.
+    bool CheckForBlueprint(Blueprint& a_Blueprint, const std::vector<Tile*>& a_NewPlacedTiles);
     void CreateTileRangePreviews(const std::vector<GridPosition>& a_Positions,
                                  platform::Object* a_Parent);
     void DestroyTileRangePreviews();

@@ -102,6 +102,14 @@ void GridRunHooks::PlaceTileGroupOnGrid(TileGroup& a_TileGroup) {
     GridManager::Instance().PlaceTileGroupOnGrid(a_TileGroup, true, true);
 }
 
+void GridRunHooks::CheckForBlueprints(const std::vector<Tile*>& a_NewPlacedTiles) {
+    GridManager::Instance().CheckForBlueprints(a_NewPlacedTiles);
+}
+
+void GridRunHooks::CreateBlueprint(const Blueprint& a_Template) {
+    GridManager::Instance().CreateBlueprint(a_Template);
+}
+
 void GridRunHooks::MoveTileGroup(TileGroup& a_TileGroup, GridPosition a_Cell) {
     GridManager::Instance().MoveTileGroup(a_TileGroup, a_Cell);
 }

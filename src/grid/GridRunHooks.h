@@ -20,6 +20,8 @@ public:
     std::vector<PlacementCell> GetPlacementCells(const TileGroup& a_TileGroup) override;
     void CreateBridgeGround(GridPosition a_Position) override;
     void PlaceTileGroupOnGrid(TileGroup& a_TileGroup) override;
+    void CheckForBlueprints(const std::vector<Tile*>& a_NewPlacedTiles) override;
+    void CreateBlueprint(const Blueprint& a_Template) override;
     void MoveTileGroup(TileGroup& a_TileGroup, GridPosition a_Cell) override;
     void RotateTileGroup(TileGroup& a_TileGroup) override;
 };

@@ -103,7 +103,15 @@ void DescribeGrid(std::ostringstream& a_Out) {
     for (const Pickup* pickup : grid.m_Pickups.GetAll()) {
         a_Out << "pickup " << StateHashCell(pickup->m_Position) << ' '
               << StateHashEnum(pickup->m_Class) << ' ' << StateHashName(pickup->GetName()) << ' '
-              << StateHashEnum(pickup->m_Resource) << '\n';
+              << StateHashEnum(pickup->m_Resource);
+        // What a mystery holds decides what it pays.
+        if (const std::string held = pickup->GetSaveData().m_SavedHiddenPickupName; !held.empty()) {
+            a_Out << " holds " << StateHashName(held);
+        }
+        a_Out << '\n';
+    }
+    for (const Blueprint* blueprint : grid.GetBlueprints()) {
+        a_Out << "blueprint " << StateHashName(blueprint->GetName()) << '\n';
     }
     for (const Trap* trap : grid.m_Traps.GetAll()) {
         a_Out << "trap " << StateHashCell(trap->m_Position) << ' ' << StateHashEnum(trap->m_Class)

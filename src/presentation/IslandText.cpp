@@ -181,6 +181,24 @@ std::vector<std::string> DescribeRoutes(const GridManager& a_Grid) {
     return lines;
 }
 
+std::vector<std::string> DescribeBlueprints(const GridManager& a_Grid) {
+    std::vector<std::string> lines;
+    for (const Blueprint* blueprint : a_Grid.GetBlueprints()) {
+        lines.push_back("blueprint " + blueprint->GetName() + ": " +
+                        std::to_string(blueprint->GetMostCellsBuilt()) + " of " +
+                        std::to_string(blueprint->m_BlueprintTiles.size()) + " cells");
+    }
+    return lines;
+}
+
+std::vector<std::string> DescribePickups(const GridManager& a_Grid) {
+    std::vector<std::string> lines;
+    for (const Pickup* pickup : a_Grid.m_Pickups.GetAll()) {
+        lines.push_back(pickup->GetName() + " " + FormatCell(pickup->m_Position));
+    }
+    return lines;
+}
+
 std::string FormatCell(GridPosition a_Cell) {
     return "(" + std::to_string(a_Cell.x) + "," + std::to_string(a_Cell.y) + ")";
 }

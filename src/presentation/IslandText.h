@@ -35,6 +35,12 @@ std::vector<std::string> DrawIsland(const GridManager& a_Grid,
 // One line per lane: its crystal, start direction and route from the spawn end to the crystal.
 std::vector<std::string> DescribeRoutes(const GridManager& a_Grid);
 
+// One line per open blueprint with the most of its cells built at once:
+// "blueprint Archer Line: 2 of 3 cells".
+std::vector<std::string> DescribeBlueprints(const GridManager& a_Grid);
+// Each pickup by name and cell, "Coin Pouch (3,4)", in the grid's order.
+std::vector<std::string> DescribePickups(const GridManager& a_Grid);
+
 std::string FormatCell(GridPosition a_Cell);
 
 }  // namespace IslandText

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/InGameHooks.h"
 #include "grid/GridManager.h"
 #include "platform/EngineTest.h"
 
@@ -14,6 +15,12 @@
 inline void PrintTo(const GridPosition& a_Cell, std::ostream* a_Out) {
     *a_Out << "(" << a_Cell.x << ", " << a_Cell.y << ")";
 }
+
+// A screen that keeps the messages that float up.
+struct MessageScreen : InGameScreenHooks {
+    void ShowFloatingMessage(const std::string& a_Text) override { m_Messages.push_back(a_Text); }
+    std::vector<std::string> m_Messages;
+};
 
 // A fresh grid per test, built from small text maps: rows top first, one character per cell,
 // the bottom-left character on a_BottomLeft (default (0, 0)).

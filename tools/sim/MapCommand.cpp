@@ -39,6 +39,9 @@ void PrintIsland() {
     for (const std::string& line : IslandText::DescribeRoutes(GridManager::Instance())) {
         std::printf("%s\n", line.c_str());
     }
+    for (const std::string& line : IslandText::DescribeBlueprints(GridManager::Instance())) {
+        std::printf("%s\n", line.c_str());
+    }
 }
 
 // A group the run can deal, or one of the guild's groups that open a new lane.

@@ -423,6 +423,14 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
         lines.push_back("lane " + std::to_string(lane++) + " sends " +
                         WavePreview::Describe(*path));
     }
+    if (const std::vector<std::string> pickups =
+            IslandText::DescribePickups(GridManager::Instance());
+        !pickups.empty()) {
+        lines.push_back("pickups: " + JoinCells(pickups, ", "));
+    }
+    for (const std::string& line : IslandText::DescribeBlueprints(GridManager::Instance())) {
+        lines.push_back(line);
+    }
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
 #include "core/flow/GameManager.h"
+#include "grid/Tile.h"
 #include "platform/Scene.h"
 
 void GameManager::EnableTileGroupToBePlaced(TileGroup* a_TileGroup) {
@@ -43,13 +44,15 @@ void GameManager::PlaceCurrentTileGroup() {
     if (!group) {
         return;
     }
+    // The group goes with its placement; its tiles stay, unless a placement hook took them.
+    const std::vector<platform::Handle<Tile>> placedTiles = group->m_TileObjects;
     grid.PlaceTileGroupOnGrid(*group);
     if (m_Score) {
         m_Score->m_TilesPlaced += 1;
     }
     m_DraggedTileGroup.Reset();
     m_TileGroupToBePlaced.Reset();
-    grid.CheckForBlueprints(*group);
+    grid.CheckForBlueprints(platform::GetLiveObjects(placedTiles));
     grid.CalculatePaths();
     m_TilesPlacedThisTurn += 1;
     services.GetScreen().UpdateRerollCost();

@@ -110,6 +110,22 @@ void GridRunHooks::CreateBlueprint(const Blueprint& a_Template) {
     GridManager::Instance().CreateBlueprint(a_Template);
 }
 
+int GridRunHooks::GetNumBlueprints() const {
+    return static_cast<int>(GridManager::Instance().GetBlueprints().size());
+}
+
+void GridRunHooks::CreatePickup(const Pickup& a_Template, GridPosition a_Cell) {
+    GridManager::Instance().CreatePickup(a_Template, a_Cell);
+}
+
+int GridRunHooks::GetNumPickupsNamed(const std::string& a_Name) const {
+    int count = 0;
+    for (const Pickup* pickup : GridManager::Instance().m_Pickups.GetAll()) {
+        count += pickup->GetName() == a_Name ? 1 : 0;
+    }
+    return count;
+}
+
 void GridRunHooks::MoveTileGroup(TileGroup& a_TileGroup, GridPosition a_Cell) {
     GridManager::Instance().MoveTileGroup(a_TileGroup, a_Cell);
 }

@@ -22,6 +22,9 @@ public:
     void PlaceTileGroupOnGrid(TileGroup& a_TileGroup) override;
     void CheckForBlueprints(const std::vector<Tile*>& a_NewPlacedTiles) override;
     void CreateBlueprint(const Blueprint& a_Template) override;
+    int GetNumBlueprints() const override;
+    void CreatePickup(const Pickup& a_Template, GridPosition a_Cell) override;
+    int GetNumPickupsNamed(const std::string& a_Name) const override;
     void MoveTileGroup(TileGroup& a_TileGroup, GridPosition a_Cell) override;
     void RotateTileGroup(TileGroup& a_TileGroup) override;
 };

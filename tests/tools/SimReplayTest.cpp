@@ -27,11 +27,11 @@ TEST(SimReplayTest, EachRunEndsOnItsHashEveryTimeAndWhenReplayed) {
         {"campaign", 1, "Campaign", "Founders", "campaign-founders.txt", "6e9c570f005717fd"},
         {"endless, ending with a group held", 7, "Endless", "Cannoneers", "endless-cannoneers.txt",
          "3e1bd47d560961ef"},
-        {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "a8455fb71bb88ea2"},
+        {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "fac9e31fd7e2f6eb"},
         // Played on a day that is not the test's and replayed on the test's: the header's day
         // wins, or the replay would be the other day's island.
         {"daily, replayed on another day", 5, "Daily", "Founders", "campaign-founders.txt",
-         "243c34f62edded78", "2025-03-15"},
+         "87ab314a1bdb4732", "2025-03-15"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_Name);

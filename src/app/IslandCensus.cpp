@@ -121,6 +121,10 @@ std::string DescribeScreen() {
     line += DescribeEncounter(screen->GetEncounterPanel());
     line += DescribeNames("relics", GameViewController::GetRelicsWorn());
     line += DescribeNames("challenges", GameViewController::GetChallengesShown());
+    if (screen->m_Display.m_AbilityButton) {
+        line += "; ability " + RichText::ToPlainText(screen->GetAbilityLabel()) +
+                (screen->m_Display.m_AbilityButtonAvailable ? "" : " (not now)");
+    }
     if (!screen->m_FloatingMessages.empty()) {
         line += "; last message " + RichText::ToPlainText(screen->m_FloatingMessages.back());
     }

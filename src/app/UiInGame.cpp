@@ -154,7 +154,8 @@ void UiScreens::DrawActions() {
     const GameViewDisplay& display = screen.m_Display;
     // An empty panel would still draw its frame.
     if (!display.m_PlaceButton && !display.m_CancelButton && !display.m_StartWaveButton &&
-        !display.m_FastForwardButton && !display.m_OptionsButtonAvailable) {
+        !display.m_FastForwardButton && !display.m_OptionsButtonAvailable &&
+        !display.m_AbilityButton) {
         return;
     }
     const ImGuiViewport* viewport = ImGui::GetMainViewport();
@@ -193,10 +194,34 @@ void UiScreens::DrawActions() {
              : TextButton("UI_Button_FastForward", "Fast forward", kWidth))) {
         screen.PressFastForward();
     }
+    if (display.m_AbilityButton) {
+        DrawAbilityButton(kWidth);
+    }
     if (display.m_OptionsButtonAvailable && TextButton("UI_Button_Options", "Options", kWidth)) {
         screen.PressOptions();
     }
     ImGui::End();
+}
+
+void UiScreens::DrawAbilityButton(float a_Width) {
+    GameViewController& screen = GetScreen();
+    const PressResult ready = screen.CheckAbility();
+    ImGui::BeginDisabled(!screen.m_Display.m_AbilityButtonAvailable);
+    if (Button(RichText::ToPlainText(screen.GetAbilityLabel()) + "##ability", a_Width)) {
+        screen.PressAbility();
+    }
+    ImGui::EndDisabled();
+    // What it does, and why it cannot be used now.
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+        constexpr float kTooltipWidth = 320.0f;
+        ImGui::BeginTooltip();
+        DrawRichText(screen.GetAbilityDescription(), kTooltipWidth);
+        if (!ready.m_IsDone) {
+            ImGui::TextColored({1.0f, 0.55f, 0.45f, 1.0f}, "%s",
+                               RichText::ToPlainText(ready.m_Reason).c_str());
+        }
+        ImGui::EndTooltip();
+    }
 }
 
 void UiScreens::DrawWavePreviews(const ViewCamera& a_Camera) {

@@ -65,6 +65,8 @@ private:
                         const std::string& a_Id, const ImVec4& a_Colour);
     void DrawHand();
     void DrawActions();
+    // The held ability with its mana cost; its description and any refusal on hover.
+    void DrawAbilityButton(float a_Width);
     void DrawWavePreviews(const ViewCamera& a_Camera);
     void DrawMessages(float a_FrameTime);
     void DrawOptions();

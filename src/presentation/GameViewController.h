@@ -159,6 +159,8 @@ public:
     PressResult CheckAbility() const;
     // The ability held and its mana cost, "Lightning Strike (<sprite=5>3)"; empty when none.
     std::string GetAbilityLabel() const;
+    // What the ability held does, in the player's language; empty when none.
+    std::string GetAbilityDescription() const;
     PressResult PressFirstCard();
     PressResult PressOptions();
     PressResult PressCloseOptions();

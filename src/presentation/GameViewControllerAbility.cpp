@@ -67,6 +67,12 @@ std::string GameViewController::GetAbilityLabel() const {
            std::to_string(ability->m_ManaCost) + ")";
 }
 
+std::string GameViewController::GetAbilityDescription() const {
+    const Ability* ability = GetHeldAbility();
+    return ability ? platform::Localisation::Get().GetString("Other", ability->m_Description)
+                   : std::string();
+}
+
 void GameViewController::RefreshAbilityButton() {
     m_Display.m_AbilityButton = GetHeldAbility() != nullptr;
     m_Display.m_AbilityButtonAvailable = CheckAbility().m_IsDone;

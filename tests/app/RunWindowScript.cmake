@@ -1,8 +1,10 @@
 # Plays a window script under Xvfb and checks what its screenshots held, from the line the shot
 # tool prints for each ("screenshot DIR/NAME.png: screen in game; crystals 1, ...").
 #   cmake -DXVFB_RUN=... -DSHOT=... -DSCRIPT=... -DDIR=... [-DPROFILE=FOLDER] [-DDATE=YYYY-MM-DD]
-#         [-DSAME=A=B] [-DEXPECT1=NAME=REGEX ... -DEXPECT9=NAME=REGEX] -P RunWindowScript.cmake
-# PROFILE and DATE go to the shot tool's --profile and --date; SAME: the screenshots A and B
+#         [-DSEED=N] [-DSAME=A=B] [-DEXPECT1=NAME=REGEX ... -DEXPECT9=NAME=REGEX]
+#         -P RunWindowScript.cmake
+# PROFILE, DATE and SEED (1 by default) go to the shot tool's --profile, --date and --seed; SAME:
+# the screenshots A and B
 # hold the same; EXPECTn: NAME's line matches REGEX.
 foreach(required XVFB_RUN SHOT SCRIPT DIR)
     if(NOT DEFINED ${required})
@@ -16,9 +18,12 @@ endif()
 if(DEFINED DATE)
     list(APPEND options --date ${DATE})
 endif()
+if(NOT DEFINED SEED)
+    set(SEED 1)
+endif()
 file(REMOVE_RECURSE ${DIR})
 execute_process(
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${SHOT} --seed 1 --script ${SCRIPT}
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24" ${SHOT} --seed ${SEED} --script ${SCRIPT}
         --screenshot-dir ${DIR} ${options}
     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
 message("${output}${errors}")

@@ -66,6 +66,9 @@ void UiScreens::DrawHud() {
     const ResourceManager& resources = ResourceManager::Instance();
     ImGui::SetNextWindowPos({10.0f, 10.0f});
     ImGui::Begin("Resources", nullptr, kPanelFlags);
+    DrawGuildBadge();
+    ImGui::SameLine();
+    ImGui::BeginGroup();
     const auto amount = [&resources](Resource a_Resource) {
         return std::to_string(resources.GetResource(a_Resource));
     };
@@ -91,7 +94,27 @@ void UiScreens::DrawHud() {
                    {0.95f, 0.80f, 0.45f, 1.0f});
     DrawHudEntries("UI_Label_Challenges", GameViewController::GetChallengesShown(), "challenge",
                    {0.90f, 0.55f, 0.50f, 1.0f});
+    ImGui::EndGroup();
     ImGui::End();
+}
+
+void UiScreens::DrawGuildBadge() {
+    const GuildBadgeView guild = GameViewController::GetGuildShown();
+    if (guild.m_Name.empty()) {
+        return;
+    }
+    ImGui::BeginGroup();
+    DrawCrest(guild.m_Crest, 2.0f * ImGui::GetTextLineHeightWithSpacing());
+    ImGui::EndGroup();
+    NameLastItem("guild");
+    if (ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled)) {
+        constexpr float kTooltipWidth = 320.0f;
+        ImGui::BeginTooltip();
+        ImGui::TextUnformatted(guild.m_Name.c_str());
+        ImGui::Separator();
+        DrawRichText(guild.m_Perk, kTooltipWidth);
+        ImGui::EndTooltip();
+    }
 }
 
 void UiScreens::DrawHudEntries(const char* a_LabelKey, const std::vector<HudEntryView>& a_Entries,

@@ -193,7 +193,11 @@ void UiScreens::DrawCampaignDetails() {
 
 void UiScreens::DrawGuildSelection() {
     Heading(UiStrings::Get("UI_Title_ChooseGuild"));
+    constexpr float kCrestHeight = 44.0f;
     for (const GuildButton& guild : MenuScreens::GetGuildButtons()) {
+        DrawCrest(guild.m_Crest, kCrestHeight, !guild.m_IsUnlocked);
+        ImGui::SameLine();
+        ImGui::BeginGroup();
         ImGui::BeginDisabled(!guild.m_IsUnlocked);
         const std::string label = (guild.m_IsSelected ? "> " : "") + guild.m_Name;
         if (Button(label + "##" + guild.m_Name, kWidth)) {
@@ -203,6 +207,7 @@ void UiScreens::DrawGuildSelection() {
         ImGui::SameLine();
         Plain(guild.m_Progress);
         DrawHint(guild.m_Description, kTextWidth);
+        ImGui::EndGroup();
     }
     if (MenuScreens::IsGuildPlayButtonShown() &&
         TextButton("UI_Button_StartRun", "Start the run", kWidth)) {

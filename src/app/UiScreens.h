@@ -60,6 +60,8 @@ private:
     // The run (UiInGame.cpp).
     void DrawInGame(const ViewCamera& a_Camera, float a_FrameTime);
     void DrawHud();
+    // The run's guild crest; its name and perk on hover.
+    void DrawGuildBadge();
     // A line of the HUD: the label, then each entry's name in a_Colour, its description on hover.
     void DrawHudEntries(const char* a_LabelKey, const std::vector<HudEntryView>& a_Entries,
                         const std::string& a_Id, const ImVec4& a_Colour);

@@ -97,3 +97,31 @@ void DrawFlags(const std::vector<bool>& a_Flags) {
     }
     ImGui::Dummy({static_cast<float>(a_Flags.size()) * (kSize + kGap), ImGui::GetFrameHeight()});
 }
+
+void DrawCrest(const Guild::Crest& a_Crest, float a_Height, bool a_IsDimmed) {
+    const float width = a_Height * 0.8f;
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    const float shade = a_IsDimmed ? 0.45f : 1.0f;
+    const ImU32 fill = ImGui::ColorConvertFloat4ToU32(
+        {a_Crest.m_Colour.r * shade, a_Crest.m_Colour.g * shade, a_Crest.m_Colour.b * shade, 1.0f});
+    const ImU32 rim = IM_COL32(235, 225, 200, a_IsDimmed ? 110 : 230);
+    // A square top over a point: the shield's outline, drawn as one convex shape.
+    const float shoulder = origin.y + a_Height * 0.55f;
+    const ImVec2 outline[] = {{origin.x, origin.y},
+                              {origin.x + width, origin.y},
+                              {origin.x + width, shoulder},
+                              {origin.x + width * 0.5f, origin.y + a_Height},
+                              {origin.x, shoulder}};
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    draw->AddConvexPolyFilled(outline, 5, fill);
+    draw->AddPolyline(outline, 5, rim, ImDrawFlags_Closed, 1.5f);
+    if (!a_Crest.m_Emblem.empty()) {
+        const float fontSize = a_Height * 0.5f;
+        const ImVec2 size =
+            ImGui::GetFont()->CalcTextSizeA(fontSize, width, 0.0f, a_Crest.m_Emblem.c_str());
+        draw->AddText(ImGui::GetFont(), fontSize,
+                      {origin.x + (width - size.x) * 0.5f, origin.y + a_Height * 0.12f}, rim,
+                      a_Crest.m_Emblem.c_str());
+    }
+    ImGui::Dummy({width, a_Height});
+}

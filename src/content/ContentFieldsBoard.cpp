@@ -160,9 +160,19 @@ void ReadFields(EntryReader& a_Reader, Campaign& a_Campaign, const ContentCatalo
     a_Reader.Field("m_DecalGrassChance", a_Campaign.m_DecalGrassChance, kFraction);
 }
 
+void ReadCrest(EntryReader& a_Reader, Guild::Crest& a_Crest) {
+    ColourField(a_Reader, "m_Colour", a_Crest.m_Colour);
+    a_Reader.Field("m_Emblem", a_Crest.m_Emblem);
+    // The shield has room for a monogram, not a word.
+    if (a_Crest.m_Emblem.size() > 3) {
+        a_Reader.Error("m_Emblem", "has room for at most three letters");
+    }
+}
+
 void ReadFields(EntryReader& a_Reader, Guild& a_Guild, const ContentCatalogue& a_All) {
     const RewardLookup rewards = a_All.GetRewardLookup();
     a_Reader.Field("m_GuildType", a_Guild.m_GuildType, kRequired);
+    a_Reader.Record("m_GuildCrest", a_Guild.m_GuildCrest, ReadCrest);
     a_Reader.Field("m_CanBeSelectedByPlayer", a_Guild.m_CanBeSelectedByPlayer);
     ReadTexts(a_Reader, a_Guild);
     Shape(a_Reader, "m_StartGroundLookupTexture", a_Guild.m_StartGroundLookupTexture);

@@ -9,6 +9,7 @@
 #include "grid/TileGroup.h"
 #include "modifiers/EncounterDefinition.h"
 #include "platform/Object.h"
+#include "platform/Transform.h"
 
 class Blueprint;
 class DescriptionTileShuffle;
@@ -33,7 +34,15 @@ public:
         Engineers = 7,
     };
 
+    // The guild's badge as the menus and the HUD draw it: a shield of its colour bearing its
+    // emblem, a letter or two.
+    struct Crest {
+        platform::Colour m_Colour{0.6f, 0.6f, 0.6f, 1.0f};
+        std::string m_Emblem;
+    };
+
     Type m_GuildType = Type::Founders;
+    Crest m_GuildCrest;
     bool m_CanBeSelectedByPlayer = true;
     std::string m_LocalizedName;
     std::string m_LocalizedDescription;

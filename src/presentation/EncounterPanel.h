@@ -23,10 +23,3 @@ struct EncounterPanelView {
     int m_CardsPerRow = 3;
     std::vector<Button> m_Buttons;
 };
-
-// A relic the run wears or a challenge it carries, in the player's language, as the HUD lists it:
-// the name, and the description shown on hover.
-struct HudEntryView {
-    std::string m_Name;
-    std::string m_Description;
-};

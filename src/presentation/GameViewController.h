@@ -14,6 +14,7 @@
 #include "platform/Object.h"
 #include "presentation/EncounterPanel.h"
 #include "presentation/HandViewer.h"
+#include "presentation/HudEntry.h"
 #include "presentation/PressResult.h"
 #include "presentation/RunEndDisplay.h"
 
@@ -197,6 +198,7 @@ public:
     static std::vector<HudEntryView> GetRelicsWorn();
     // The run's challenges (a gauntlet's handicaps, the day's modifiers), in creation order.
     static std::vector<HudEntryView> GetChallengesShown();
+    static GuildBadgeView GetGuildShown();
     // Closes what is open: a tutorial by its own button, anything else as Escape does.
     PressResult PressClose();
 

@@ -1,6 +1,8 @@
+#include "core/flow/GameManager.h"
 #include "modifiers/ChallengeManager.h"
 #include "platform/Localisation.h"
 #include "presentation/GameViewController.h"
+#include "presentation/MenuScreens.h"
 
 // What the HUD lists of the run's modifiers.
 
@@ -16,4 +18,14 @@ std::vector<HudEntryView> GameViewController::GetChallengesShown() {
                               strings.GetString("Challenges", challenge->m_LocalizedDescription)});
     }
     return challenges;
+}
+
+GuildBadgeView GameViewController::GetGuildShown() {
+    const Guild* guild = GameManager::HasInstance() ? GameManager::Instance().GetGuild() : nullptr;
+    if (!guild) {
+        return {};
+    }
+    return {MenuScreens::GetGuildName(guild->m_GuildType),
+            platform::Localisation::Get().GetString("Campaigns", guild->m_LocalizedDescription),
+            guild->m_GuildCrest};
 }

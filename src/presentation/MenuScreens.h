@@ -17,6 +17,7 @@
 struct GuildButton {
     Guild::Type m_Guild = Guild::Type::Founders;
     std::string m_Name;
+    Guild::Crest m_Crest;
     // Campaign: "<sprite=2>12/30"; Gauntlet: "<sprite=6> 3"; Endless: "<sprite=2>27".
     std::string m_Progress;
     // The guild's description, or for a locked guild what unlocks it.

@@ -90,6 +90,7 @@ std::vector<GuildButton> GetGuildButtons() {
         GuildButton button;
         button.m_Guild = guild->m_GuildType;
         button.m_Name = GetGuildName(guild->m_GuildType);
+        button.m_Crest = guild->m_GuildCrest;
         button.m_Progress = FormatProgress(*guild);
         button.m_IsUnlocked = inventory.IsGuildUnlocked(guild->m_GuildType);
         button.m_IsSelected = inventory.m_SaveData.m_SelectedGuild == guild->m_GuildType;

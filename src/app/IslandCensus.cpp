@@ -121,6 +121,7 @@ std::string DescribeScreen() {
     line += DescribeEncounter(screen->GetEncounterPanel());
     line += DescribeNames("relics", GameViewController::GetRelicsWorn());
     line += DescribeNames("challenges", GameViewController::GetChallengesShown());
+    line += DescribeNames("blueprints", GameViewController::GetBlueprintsShown());
     if (screen->m_Display.m_AbilityButton) {
         line += "; ability " + RichText::ToPlainText(screen->GetAbilityLabel()) +
                 (screen->m_Display.m_AbilityButtonAvailable ? "" : " (not now)");

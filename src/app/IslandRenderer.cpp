@@ -20,8 +20,11 @@
 #include "grid/Slot.h"
 #include "grid/TileGroup.h"
 #include "grid/TilePath.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "presentation/GameViewController.h"
+#include "presentation/ViewManager.h"
 
 namespace {
 
@@ -296,14 +299,38 @@ void IslandRenderer::DrawMarkers() {
                 break;
         }
     }
+    const double now = platform::Clock::Get().GetTotalFrameTime();
     for (const Pickup* pickup : grid.m_Pickups.GetAll()) {
         const PickupLook look = GetPickupLook(*pickup);
-        DrawShape(look.m_Shape, GridManager::GridToWorldPosition(pickup->m_Position) + look.m_Lift,
+        // A new pickup falls onto its cell.
+        const Vec3 drop{0.0f, pickup->GetDropHeight(now), 0.0f};
+        DrawShape(look.m_Shape,
+                  GridManager::GridToWorldPosition(pickup->m_Position) + look.m_Lift + drop,
                   look.m_Scale, look.m_Colour);
     }
+    DrawBlueprintHighlight(now);
     for (const Trap* trap : grid.m_Traps.GetAll()) {
         const Vec3 at = GridManager::GridToWorldPosition(trap->m_Position);
         DrawShape(MeshShape::Pyramid, at, {0.25f, 0.2f, 0.25f}, {0.8f, 0.2f, 0.2f, 1});
+    }
+}
+
+void IslandRenderer::DrawBlueprintHighlight(double a_Now) {
+    const GameViewController* screen = ViewManager::Instance().GetGameViewController();
+    if (!screen) {
+        return;
+    }
+    const GameViewController::BlueprintHighlight& lit = screen->m_BlueprintHighlight;
+    constexpr double kLitSeconds = 2.5;
+    const double age = a_Now - lit.m_Time;
+    if (lit.m_Cells.empty() || age < 0.0 || age > kLitSeconds) {
+        return;
+    }
+    // A golden plate under every cell of the pattern, fading as it sinks.
+    const float fade = 1.0f - static_cast<float>(age / kLitSeconds);
+    for (const GridPosition cell : lit.m_Cells) {
+        DrawShape(MeshShape::Cube, GridManager::GridToWorldPosition(cell) + Vec3{0, 0.02f, 0},
+                  {0.98f, 0.05f + 0.1f * fade, 0.98f}, {1.0f, 0.82f, 0.3f, 1.0f});
     }
 }
 

@@ -40,6 +40,8 @@ private:
         Colour m_Colour;
     };
     static PickupLook GetPickupLook(const Pickup& a_Pickup);
+    // The cells of the blueprint just completed, lit for a moment.
+    void DrawBlueprintHighlight(double a_Now);
     void DrawEnemies();
     void DrawProjectiles();
     void DrawRange(const TileTower& a_Tower);

@@ -94,6 +94,8 @@ void UiScreens::DrawHud() {
                    {0.95f, 0.80f, 0.45f, 1.0f});
     DrawHudEntries("UI_Label_Challenges", GameViewController::GetChallengesShown(), "challenge",
                    {0.90f, 0.55f, 0.50f, 1.0f});
+    DrawHudEntries("UI_Label_Blueprints", GameViewController::GetBlueprintsShown(), "blueprint",
+                   {0.55f, 0.75f, 0.95f, 1.0f});
     ImGui::EndGroup();
     ImGui::End();
 }

@@ -7,6 +7,7 @@
 
 #include "grid/GridPosition.h"
 
+class Blueprint;
 class Reward;
 
 // The main states of the in-game screen that the turn loop asks for. The screen runs its own
@@ -50,6 +51,9 @@ public:
     virtual void RequestState(InGameState /*a_State*/) {}
     virtual void SetGameEndState(GameEndState /*a_State*/) {}
     virtual void ShowFloatingMessage(const std::string& /*a_Text*/) {}
+    // A blueprint was completed on these cells and has paid; it is gone once this returns.
+    virtual void ShowBlueprintCompleted(const Blueprint& /*a_Blueprint*/,
+                                        const std::vector<GridPosition>& /*a_Cells*/) {}
     virtual void ShowTutorial(const std::vector<TutorialPage>& /*a_Pages*/) {}
     virtual void HideTutorial() {}
     virtual void OnSelectionChanged() {}

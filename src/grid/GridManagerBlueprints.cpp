@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/ArtifactHooks.h"
+#include "core/InGameHooks.h"
 #include "core/ResourceListener.h"
 #include "core/RunServices.h"
 #include "grid/GridClasses.h"
@@ -77,6 +79,11 @@ bool GridManager::CheckForBlueprint(Blueprint& a_Blueprint,
                 const std::unique_ptr<BlueprintReward> reward =
                     MakeBlueprintRewardOfClass(a_Blueprint.m_Reward);
                 reward->OnRewarded(*matched, offset, rotations);
+                std::vector<GridPosition> cells;
+                for (const BlueprintTile& built : turned) {
+                    cells.push_back(offset + built.m_RelativePosition);
+                }
+                RunServices::Get().GetScreen().ShowBlueprintCompleted(a_Blueprint, cells);
                 RunServices::Get().GetGame().ForEachArtifact(
                     [&a_Blueprint](ArtifactHooks& a_Artifact) {
                         a_Artifact.OnBlueprintCompleted(a_Blueprint);

@@ -116,6 +116,13 @@ public:
     platform::Handle<Reward> m_CurrentlyPlacingReward;
     GameEndState m_GameEndState = GameEndState::Defeat;
     std::vector<std::string> m_FloatingMessages;
+    // The cells of the blueprint completed last, lit for a moment from m_Time (the clock's total
+    // frame time) on; none before the first.
+    struct BlueprintHighlight {
+        std::vector<GridPosition> m_Cells;
+        double m_Time = 0.0;
+    };
+    BlueprintHighlight m_BlueprintHighlight;
     std::vector<TutorialPage> m_TutorialPages;
     std::size_t m_TutorialPageIndex = 0;
     bool m_IsTutorialSkipAllowed = false;
@@ -199,6 +206,8 @@ public:
     // The run's challenges (a gauntlet's handicaps, the day's modifiers), in creation order.
     static std::vector<HudEntryView> GetChallengesShown();
     static GuildBadgeView GetGuildShown();
+    // The open blueprints: "Archer Line 2/3", with what to build and what it pays on hover.
+    static std::vector<HudEntryView> GetBlueprintsShown();
     // Closes what is open: a tutorial by its own button, anything else as Escape does.
     PressResult PressClose();
 
@@ -217,6 +226,8 @@ public:
     void RequestState(InGameState a_State) override;
     void SetGameEndState(GameEndState a_State) override { m_GameEndState = a_State; }
     void ShowFloatingMessage(const std::string& a_Text) override;
+    void ShowBlueprintCompleted(const Blueprint& a_Blueprint,
+                                const std::vector<GridPosition>& a_Cells) override;
     void ShowTutorial(const std::vector<TutorialPage>& a_Pages) override;
     void HideTutorial() override { HideTutorialPopup(); }
     void OnSelectionChanged() override;

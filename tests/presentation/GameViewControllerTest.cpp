@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/RunFixture.h"
+#include "grid/Blueprint.h"
+#include "grid/GridManager.h"
 #include "grid/GridRunHooks.h"
 #include "modifiers/AbilityManager.h"
 #include "modifiers/RewardFixture.h"
@@ -620,3 +622,33 @@ TEST_F(GameViewPlacementTest, ThePlacementErrorIsTheIslandsOwnAndChangesNothing)
 
 }  // namespace
 }  // namespace reward_test
+
+namespace run_test {
+namespace {
+
+// The HUD lists an open blueprint with its hint; one completed is lit where it stood and
+// announced with what it paid.
+TEST_F(GameViewControllerTest, BlueprintsAreListedAndACompletedOneIsLitAndAnnounced) {
+    platform::Localisation::Get().Load(std::string(SHOREGUARD_DATA_DIR) + "/strings");
+    EnterBuildPhase();
+    const Tile thrower("Stone Thrower");
+    Blueprint draft("Draft");
+    draft.m_BlueprintTiles = {{{0, 0}, &thrower}, {{0, 1}, &thrower}};
+    draft.m_Reward.m_Class = BlueprintReward::Class::BlueprintRewardResource;
+    draft.m_Reward.m_ResourceStack = {Resource::Coins, 6};
+    GridManager::Instance().CreateBlueprint(draft);
+
+    const std::vector<HudEntryView> shown = GameViewController::GetBlueprintsShown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].m_Name, "Draft 0/2");
+    EXPECT_NE(shown[0].m_Description.find("Stone Thrower x2"), std::string::npos);
+    EXPECT_NE(shown[0].m_Description.find("<sprite=1>6"), std::string::npos);
+
+    const std::vector<GridPosition> cells{{3, 4}, {3, 5}};
+    Screen().ShowBlueprintCompleted(draft, cells);
+    EXPECT_EQ(Screen().m_FloatingMessages.back(), "Draft: <sprite=1>6");
+    EXPECT_EQ(Screen().m_BlueprintHighlight.m_Cells, cells);
+}
+
+}  // namespace
+}  // namespace run_test

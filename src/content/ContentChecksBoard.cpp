@@ -194,6 +194,32 @@ void CheckRandomLists(const ContentCatalogue& a_All, ContentErrors& a_Errors) {
                                 "the list is empty, but a pick is made from it"});
         }
     }
+    // A new lane is drawn from the guild's list by a Newpath slot of its schedule, and by any
+    // challenge that adds lanes, which every guild may meet in a gauntlet or a daily run.
+    const auto addsLanes = [](const Challenge* a_Challenge) {
+        return a_Challenge && a_Challenge->m_Class == Challenge::Class::ChallengeAddPaths;
+    };
+    const CatalogueSettings& settings = a_All.m_Settings;
+    const bool challengeAddsLanes =
+        std::any_of(settings.m_GauntletChallengeTemplates.begin(),
+                    settings.m_GauntletChallengeTemplates.end(), addsLanes) ||
+        std::any_of(settings.m_DailyModeModifierChallengeTemplates.begin(),
+                    settings.m_DailyModeModifierChallengeTemplates.end(), addsLanes);
+    const auto isNewPath = [](const EncounterDefinition& a_Line) {
+        return a_Line.m_Category == Encounter::Category::Newpath;
+    };
+    for (const auto& guild : a_All.m_Guilds.GetTemplates()) {
+        const bool scheduled =
+            std::any_of(guild->m_EncountersMultiLane.begin(), guild->m_EncountersMultiLane.end(),
+                        isNewPath) ||
+            std::any_of(guild->m_EncountersSingleLane.begin(),
+                        guild->m_EncountersSingleLane.end(), isNewPath);
+        if (guild->m_NewPathTileGroups.empty() && (scheduled || challengeAddsLanes)) {
+            a_Errors.push_back({a_All.m_Guilds.GetFile(), Quoted(guild->GetName()),
+                                "m_NewPathTileGroups",
+                                "the list is empty, but a new lane is drawn from it"});
+        }
+    }
     for (const auto& tile : a_All.m_Tiles.GetTemplates()) {
         if (tile->m_Class == Tile::Class::TileRandom && tile->m_PossibleTileTemplates.empty()) {
             a_Errors.push_back({a_All.m_Tiles.GetFile(), Quoted(tile->GetName()),

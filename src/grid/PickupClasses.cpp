@@ -9,17 +9,25 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 
-void PickupCurrency::OnCollected() {
-    const int amount = Custom::Random::Range(m_AmountMin, m_AmountMax);
-    ResourceManager::Instance().AddResource(m_Resource, amount, true, false);
+namespace {
+
+// Pays a_Amount of a_Resource and floats up what was found.
+void PayFound(Resource a_Resource, int a_Amount) {
+    ResourceManager::Instance().AddResource(a_Resource, a_Amount, true, false);
     RunServices::Get().GetScreen().ShowFloatingMessage(
         platform::Localisation::Get().GetString("Encounters", "Encounter_SpawnTreasure") + ": " +
-        ResourceManager::GetResourceIconString(m_Resource) + std::to_string(amount));
+        ResourceManager::GetResourceIconString(a_Resource) + std::to_string(a_Amount));
+}
+
+}  // namespace
+
+void PickupCurrency::OnCollected() {
+    PayFound(m_Resource, Custom::Random::Range(m_AmountMin, m_AmountMax));
 }
 
 void PickupCurrencyFromIncome::OnCollected() {
-    const int amount = ResourceManager::Instance().GetResource(Resource::Income);
-    ResourceManager::Instance().AddResource(m_Resource, amount, true, false);
+    // What it found shows as the currency pickup's does, until a pop-up over the cell shows it.
+    PayFound(m_Resource, ResourceManager::Instance().GetResource(Resource::Income));
 }
 
 void PickupEncounter::OnCollected() {

@@ -91,6 +91,13 @@ const BrokenContent kBrokenCases[] = {
          a_Content["guilds.json"][0]["m_NewPathTileGroups"] = {"Lane"};
      },
      "guilds.json", "\"Founders\"", "m_NewPathTileGroups", "\"Lane\" has no path marker"},
+    {"a new lane scheduled from an empty list",
+     [](ContentFixture& a_Content) {
+         a_Content["guilds.json"][0]["m_EncountersMultiLane"] = {
+             {{"m_WaveIndex", 4}, {"m_Category", "Newpath"}}};
+     },
+     "guilds.json", "\"Founders\"", "m_NewPathTileGroups",
+     "the list is empty, but a new lane is drawn from it"},
     {"a guild without a start card",
      [](ContentFixture& a_Content) {
          a_Content["guilds.json"][0].erase("m_StartTileGroupTemplate");

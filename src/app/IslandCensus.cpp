@@ -114,6 +114,9 @@ std::string DescribeScreen() {
             std::to_string(CountIslands(grounds)) + ", ground " + std::to_string(ground) +
             ", tiles " + std::to_string(grid.m_Tiles.GetAll().size()) + ", enemies " +
             std::to_string(enemies);
+    if (const std::size_t pickups = grid.m_Pickups.GetAll().size(); pickups > 0) {
+        line += ", pickups " + std::to_string(pickups);
+    }
     if (screen->m_Display.m_TutorialPopup && !screen->m_TutorialPages.empty()) {
         line += "; tutorial page " + std::to_string(screen->m_TutorialPageIndex + 1) + " of " +
                 std::to_string(screen->m_TutorialPages.size());

@@ -90,6 +90,8 @@ public:
     // The cell under the pointer on the ground plane; none when the pointer is off it.
     virtual std::optional<GridPosition> GetPointerCell() const { return std::nullopt; }
     virtual bool IsCameraAnimating() const { return false; }
+    // Turns the player's eye to a cell over a_Seconds: what the rules just raised there.
+    virtual void PanCameraTo(GridPosition /*a_Cell*/, float /*a_Seconds*/) {}
     // The cell under the centre of the screen, where a claimed tile group appears.
     virtual GridPosition GetViewCentreCell() const { return {}; }
 };

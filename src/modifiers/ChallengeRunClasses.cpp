@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr float kPanSeconds = 1.5f;
+
 Stats& ChallengedStats() {
     return StatsManager::Instance().m_Stats;
 }
@@ -34,8 +36,12 @@ void ChallengeAddPaths::OnStartNewGame() {
             grid.DestroyTileGroup(group);
             continue;
         }
+        const GridPosition firstCell =
+            group.m_Tiles.empty() ? group.m_Origin : group.GetTileCell(0);
         grid.PlaceTileGroupOnGrid(group, true, true);
         grid.CalculateGroundBounds();
+        // The player is shown where the new lane comes ashore.
+        RunServices::Get().m_Input->PanCameraTo(firstCell, kPanSeconds);
         grid.CalculatePaths();
     }
 }

@@ -20,6 +20,10 @@ bool InputGameHooks::IsCameraAnimating() const {
     return m_Input.GetCamera().m_IsAnimating;
 }
 
+void InputGameHooks::PanCameraTo(GridPosition a_Cell, float a_Seconds) {
+    m_Input.GetCamera().PanToPoint(GridManager::GridToWorldPosition(a_Cell), a_Seconds);
+}
+
 GridPosition InputGameHooks::GetViewCentreCell() const {
     const std::optional<platform::Vec3> centre = m_Input.GetWorldMidPoint();
     return centre ? GridManager::WorldToGridPosition(*centre) : GridPosition{};

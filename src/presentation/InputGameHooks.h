@@ -19,6 +19,7 @@ public:
     // None while the pointer's ray misses the ground, so a dragged group stays where it is.
     std::optional<GridPosition> GetPointerCell() const override;
     bool IsCameraAnimating() const override;
+    void PanCameraTo(GridPosition a_Cell, float a_Seconds) override;
     // The origin when the centre of the view misses the ground.
     GridPosition GetViewCentreCell() const override;
 

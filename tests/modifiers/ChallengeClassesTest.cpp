@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -266,8 +268,19 @@ TEST_F(ChallengeTest, SlotsFillTheFreeCellsTurnByTurn) {
     }
 }
 
-// New lanes from the guild's new-path groups, dropped beside the island on ground of their own.
+// Where the camera was turned to.
+struct PanRecorder : GameInputHooks {
+    void PanCameraTo(GridPosition a_Cell, float /*a_Seconds*/) override {
+        m_Cells.push_back(a_Cell);
+    }
+    std::vector<GridPosition> m_Cells;
+};
+
+// New lanes from the guild's new-path groups, dropped beside the island on ground of their own;
+// the camera turns to each.
 TEST_F(ChallengeTest, AddedPathsOpenLanesOffTheIsland) {
+    auto camera = std::make_shared<PanRecorder>();
+    RunServices::Get().m_Input = camera;
     Build({"."});
     TileGroup landing("Landing");
     landing.m_Tiles = {{&RoadTemplate("╴"), {0, 0}}};
@@ -293,12 +306,16 @@ TEST_F(ChallengeTest, AddedPathsOpenLanesOffTheIsland) {
         Challenge& challenge = ChallengeTemplate(Class::ChallengeAddPaths);
         challenge.m_Amount = test.m_Amount;
         Create(challenge);
+        camera->m_Cells.clear();
         Manager().OnStartNewGame();
         EXPECT_EQ(Grid().GetPaths().size(), test.m_Lanes);
+        EXPECT_EQ(camera->m_Cells.size(), test.m_Lanes);
         for (const Path* path : Grid().GetPaths()) {
             EXPECT_NE(path->m_Position, (GridPosition{0, 0}));
             EXPECT_NE(Grid().GetGroundPieceByPosition(path->m_Position), nullptr);
             EXPECT_NE(Grid().GetTileByPosition(path->m_Position), nullptr);
+            EXPECT_NE(std::find(camera->m_Cells.begin(), camera->m_Cells.end(), path->m_Position),
+                      camera->m_Cells.end());
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "presentation/IslandText.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 #include "combat/TileTower.h"
 #include "grid/GridManager.h"
@@ -85,6 +87,32 @@ std::string_view CellGlyph(const GridManager& a_Grid, const TileGroup* a_HeldGro
     return " ";
 }
 
+// What stands on a cell, in words: the tile, slot or pickup by name, else the ground's kind.
+std::string DescribeCell(const GridManager& a_Grid, GridPosition a_Cell) {
+    if (const Tile* tile = a_Grid.GetTileByPosition(a_Cell)) {
+        return tile->GetName();
+    }
+    if (const Slot* slot = a_Grid.GetSlotAtPosition(a_Cell)) {
+        return slot->GetName();
+    }
+    if (const Pickup* pickup = a_Grid.GetPickupByPosition(a_Cell)) {
+        return pickup->GetName();
+    }
+    if (const Ground* ground = a_Grid.GetGroundPieceByPosition(a_Cell)) {
+        switch (ground->m_Type) {
+            case Ground::Type::Bridge:
+                return "bridge";
+            case Ground::Type::Water:
+                return "water";
+            case Ground::Type::FrozenWater:
+                return "ice";
+            default:
+                return "ground";
+        }
+    }
+    return "sea";
+}
+
 std::string DirectionName(GridPosition a_Direction) {
     if (a_Direction == Direction::kUp) {
         return "Up";
@@ -132,7 +160,7 @@ std::vector<std::string> SplitGlyphs(std::string_view a_Line) {
     return glyphs;
 }
 
-std::vector<std::string> DrawIsland(const GridManager& a_Grid, const TileGroup* a_HeldGroup) {
+DrawnArea GetDrawnArea(const GridManager& a_Grid, const TileGroup* a_HeldGroup) {
     GridPosition min = a_Grid.m_GroundBoundsMin;
     GridPosition max = a_Grid.m_GroundBoundsMax;
     if (min.x > max.x || min.y > max.y) {
@@ -148,16 +176,64 @@ std::vector<std::string> DrawIsland(const GridManager& a_Grid, const TileGroup* 
         min = {std::min(min.x, tile->m_Position.x), std::min(min.y, tile->m_Position.y)};
         max = {std::max(max.x, tile->m_Position.x), std::max(max.y, tile->m_Position.y)};
     }
+    return {{min.x - 1, min.y - 1}, {max.x + 1, max.y + 1}};
+}
+
+std::vector<std::string> DrawIsland(const GridManager& a_Grid, const TileGroup* a_HeldGroup) {
+    const DrawnArea area = GetDrawnArea(a_Grid, a_HeldGroup);
     std::vector<std::string> lines;
-    for (int y = max.y + 1; y >= min.y - 1; --y) {
+    for (int y = area.m_Max.y; y >= area.m_Min.y; --y) {
         std::string line;
-        for (int x = min.x - 1; x <= max.x + 1; ++x) {
+        for (int x = area.m_Min.x; x <= area.m_Max.x; ++x) {
             line += CellGlyph(a_Grid, a_HeldGroup, {x, y});
         }
         while (!line.empty() && line.back() == ' ') {
             line.pop_back();
         }
         lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> DrawIslandForPlayer(const GridManager& a_Grid,
+                                             const TileGroup* a_HeldGroup) {
+    const DrawnArea area = GetDrawnArea(a_Grid, a_HeldGroup);
+    constexpr int kMargin = 5;
+    // Two header rows name each column: its sign, then its last digit.
+    std::string signs(kMargin, ' ');
+    std::string digits(kMargin, ' ');
+    for (int x = area.m_Min.x; x <= area.m_Max.x; ++x) {
+        signs += x < 0 ? '-' : ' ';
+        digits += static_cast<char>('0' + std::abs(x) % 10);
+    }
+    while (!signs.empty() && signs.back() == ' ') {
+        signs.pop_back();
+    }
+    std::vector<std::string> lines;
+    if (!signs.empty()) {
+        lines.push_back(signs);
+    }
+    lines.push_back(digits);
+    const std::vector<std::string> rows = DrawIsland(a_Grid, a_HeldGroup);
+    int y = area.m_Max.y;
+    for (const std::string& row : rows) {
+        std::string label = std::to_string(y--);
+        const int pad = std::max(0, kMargin - 1 - static_cast<int>(label.size()));
+        label.insert(0, static_cast<std::size_t>(pad), ' ');
+        lines.push_back(row.empty() ? label : label + " " + row);
+    }
+    lines.push_back(
+        "key: . ground  = bridge  ~ water  * ice  roads by their open sides  @ crystal");
+    lines.push_back(
+        "     T tower  F flag  X trap  B building  p pickup  slots: h high ground  "
+        "d dig site  q quicksand  w buried wisdom");
+    if (a_HeldGroup) {
+        std::string under;
+        for (const Tile* tile : a_HeldGroup->GetTiles()) {
+            under += (under.empty() ? "" : ", ") + FormatCell(tile->m_Position) + " " +
+                     DescribeCell(a_Grid, tile->m_Position);
+        }
+        lines.push_back("under the held group: " + under);
     }
     return lines;
 }

@@ -31,6 +31,16 @@ std::vector<std::string> SplitGlyphs(std::string_view a_Line);
 // A group being placed is drawn over the cells it floats above.
 std::vector<std::string> DrawIsland(const GridManager& a_Grid,
                                     const TileGroup* a_HeldGroup = nullptr);
+// The cells DrawIsland covers, corner to corner.
+struct DrawnArea {
+    GridPosition m_Min;
+    GridPosition m_Max;
+};
+DrawnArea GetDrawnArea(const GridManager& a_Grid, const TileGroup* a_HeldGroup = nullptr);
+// DrawIsland for a person: the columns' and rows' numbers around it, the key below it, and what
+// lies under each cell of the held group, which the drawing covers.
+std::vector<std::string> DrawIslandForPlayer(const GridManager& a_Grid,
+                                             const TileGroup* a_HeldGroup = nullptr);
 
 // One line per lane: its crystal, start direction and route from the spawn end to the crystal.
 std::vector<std::string> DescribeRoutes(const GridManager& a_Grid);

@@ -33,7 +33,7 @@ struct MapOptions {
 };
 
 void PrintIsland() {
-    for (const std::string& line : IslandText::DrawIsland(GridManager::Instance())) {
+    for (const std::string& line : IslandText::DrawIslandForPlayer(GridManager::Instance())) {
         std::printf("%s\n", line.c_str());
     }
     for (const std::string& line : IslandText::DescribeRoutes(GridManager::Instance())) {

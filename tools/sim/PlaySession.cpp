@@ -436,7 +436,7 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
 
 std::vector<std::string> PlaySession::DrawIsland() const {
     std::vector<std::string> lines =
-        IslandText::DrawIsland(GridManager::Instance(), GetHeldGroup());
+        IslandText::DrawIslandForPlayer(GridManager::Instance(), GetHeldGroup());
     if (const TileGroup* held = GetHeldGroup()) {
         lines.push_back("holding " + held->GetName() + " at " +
                         IslandText::FormatCell(held->m_Origin));

@@ -1,6 +1,5 @@
 #include <imgui.h>
 
-#include <sstream>
 #include <string>
 
 #include "app/UiScreens.h"
@@ -22,15 +21,6 @@ constexpr float kWidth = 240.0f;
 constexpr float kTextWidth = 440.0f;
 const ImVec4 kGood{0.55f, 0.85f, 0.45f, 1.0f};
 
-std::vector<std::string> SplitLines(const std::string& a_Text) {
-    std::vector<std::string> lines;
-    std::istringstream stream(a_Text);
-    for (std::string line; std::getline(stream, line);) {
-        lines.push_back(RichText::ToPlainText(line));
-    }
-    return lines;
-}
-
 // The score's parts beside their names, as the run's score sheet gives them.
 void DrawScoreSheet() {
     const Score* score =
@@ -38,17 +28,15 @@ void DrawScoreSheet() {
     if (!score) {
         return;
     }
-    const std::vector<std::string> labels = SplitLines(score->GetScoreLabels());
-    const std::vector<std::string> values = SplitLines(score->GetScoreDetails());
     if (!ImGui::BeginTable("Score", 2, ImGuiTableFlags_SizingFixedFit)) {
         return;
     }
-    for (std::size_t i = 0; i < labels.size() && i < values.size(); ++i) {
+    for (const Score::SheetLine& line : score->GetScoreSheet()) {
         ImGui::TableNextRow();
         ImGui::TableNextColumn();
-        ImGui::TextUnformatted(labels[i].c_str());
+        ImGui::TextUnformatted(RichText::ToPlainText(line.m_Label).c_str());
         ImGui::TableNextColumn();
-        ImGui::TextUnformatted(values[i].c_str());
+        ImGui::TextUnformatted(std::to_string(line.m_Points).c_str());
     }
     ImGui::EndTable();
 }

@@ -34,21 +34,39 @@ int Score::CalculateScore() const {
            m_BonusCardsSkipped * m_BonusCardsSkippedMultiplier + CalculateCoinsScore();
 }
 
+namespace {
+
+constexpr std::array<std::string_view, 6> kSheetKeys = {
+    "Score_CompletedWaves", "Score_PerfectWaves",       "Score_DefeatedEnemies",
+    "Score_SkippedCards",   "Score_CollectedResources", "Score_Total"};
+
+}  // namespace
+
 std::string Score::GetScoreLabels() const {
-    static constexpr std::array<std::string_view, 6> kKeys = {
-        "Score_CompletedWaves", "Score_PerfectWaves",       "Score_DefeatedEnemies",
-        "Score_SkippedCards",   "Score_CollectedResources", "Score_Total"};
-    return JoinLines(kKeys, [](std::string_view a_Key) {
+    return JoinLines(kSheetKeys, [](std::string_view a_Key) {
         return platform::Localisation::Get().GetString("Other", a_Key);
     });
 }
 
+std::array<int, 6> Score::GetSheetPoints() const {
+    return {m_WaveReached * m_WaveReachedMultiplier,
+            m_NumPerfectWaves * m_PerfectWavesMultiplier,
+            m_EnemiesKilled * m_EnemiesKilledMultiplier,
+            m_BonusCardsSkipped * m_BonusCardsSkippedMultiplier,
+            CalculateCoinsScore(),
+            CalculateScore()};
+}
+
 std::string Score::GetScoreDetails() const {
-    const std::array<int, 6> values = {m_WaveReached * m_WaveReachedMultiplier,
-                                       m_NumPerfectWaves * m_PerfectWavesMultiplier,
-                                       m_EnemiesKilled * m_EnemiesKilledMultiplier,
-                                       m_BonusCardsSkipped * m_BonusCardsSkippedMultiplier,
-                                       CalculateCoinsScore(),
-                                       CalculateScore()};
-    return JoinLines(values, [](int a_Value) { return std::to_string(a_Value); });
+    return JoinLines(GetSheetPoints(), [](int a_Value) { return std::to_string(a_Value); });
+}
+
+std::vector<Score::SheetLine> Score::GetScoreSheet() const {
+    const std::array<int, 6> points = GetSheetPoints();
+    std::vector<SheetLine> sheet;
+    for (std::size_t i = 0; i < kSheetKeys.size(); ++i) {
+        sheet.push_back(
+            {platform::Localisation::Get().GetString("Other", kSheetKeys[i]), points[i]});
+    }
+    return sheet;
 }

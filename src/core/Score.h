@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "platform/Json.h"
 
@@ -33,6 +35,13 @@ struct Score {
     // Six lines each: waves, perfect waves, enemies, skipped cards, coins, total.
     std::string GetScoreLabels() const;
     std::string GetScoreDetails() const;
+    // The same six parts as pairs, each part's name in the player's language with its points.
+    struct SheetLine {
+        std::string m_Label;
+        int m_Points = 0;
+    };
+    std::vector<SheetLine> GetScoreSheet() const;
+    std::array<int, 6> GetSheetPoints() const;
 
     friend bool operator==(const Score&, const Score&) = default;
     PLATFORM_JSON_FIELDS(Score, m_WaveReached, m_WaveReachedMultiplier, m_NumPerfectWaves,

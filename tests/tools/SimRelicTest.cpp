@@ -61,6 +61,8 @@ TEST(SimRelicTest, ARelicBoughtAtTheBlackMarketPaysForItself) {
              "wave 3 of 30: lives 14, coins 0 (+1)",
              "relics: Patient Hourglass\n",
              "  wave over\n  message: Patient Hourglass: Coins 3\n",
+             // Each wave is summed up after what floated up during it.
+             "  message: Wave complete Coins 1\n  summary: kills 0, lives lost 2, coins gained 1\n",
              "wave 5 of 30: lives 10, coins 8 (+1)",
          }) {
         EXPECT_TRUE(Contains(first.m_Out, expected)) << expected << "\n" << first.m_Out;

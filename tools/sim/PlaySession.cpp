@@ -1,5 +1,6 @@
 #include "PlaySession.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "combat/WaveManager.h"
 #include "core/ResourceManager.h"
 #include "core/RunServices.h"
+#include "core/Score.h"
 #include "core/flow/GameFlowManager.h"
 #include "core/flow/GameManager.h"
 #include "grid/GridManager.h"
@@ -163,6 +165,10 @@ std::vector<std::string> PlaySession::DescribeRunEnd() const {
         return {};
     }
     std::vector<std::string> lines = RunEndText::Describe(*report);
+    // The sheet follows the outcome line, whose total it breaks down.
+    if (const Score* score = GameManager::Instance().GetRunScore()) {
+        lines.insert(lines.begin() + 1, RunEndText::DescribeScoreSheet(*score));
+    }
     lines.push_back(RunEndText::DescribeEndScreen(*GetScreen()));
     return lines;
 }
@@ -235,6 +241,7 @@ std::string PlaySession::Answer(const PressResult& a_Result) const {
 }
 
 std::vector<std::string> PlaySession::ApplyWithMessages(const std::string& a_Line) {
+    const WaveTally before = CountWave();
     std::vector<std::string> answer = Apply(a_Line);
     const std::vector<std::string> messages = TakeMessages();
     if (answer.empty()) {
@@ -248,7 +255,22 @@ std::vector<std::string> PlaySession::ApplyWithMessages(const std::string& a_Lin
             answer.push_back(message);
         }
     }
+    // A wave fought is summed up: what it cost and what it earned.
+    if (std::find(answer.begin(), answer.end(), "wave over") != answer.end()) {
+        const WaveTally after = CountWave();
+        answer.push_back("summary: kills " + std::to_string(after.m_Kills - before.m_Kills) +
+                         ", lives lost " + std::to_string(after.m_LivesLost - before.m_LivesLost) +
+                         ", coins gained " +
+                         std::to_string(after.m_CoinsGained - before.m_CoinsGained));
+    }
     return answer;
+}
+
+PlaySession::WaveTally PlaySession::CountWave() {
+    const Score* score =
+        GameManager::HasInstance() ? GameManager::Instance().GetRunScore() : nullptr;
+    return score ? WaveTally{score->m_EnemiesKilled, score->m_LivesLost, score->m_CoinsGained}
+                 : WaveTally{};
 }
 
 std::vector<std::string> PlaySession::TakeMessages() {

@@ -32,6 +32,7 @@ public:
     // income), one "message: ..." line each, as the player read them.
     std::vector<std::string> TakeMessages();
     // Apply, then the messages it brought (the transcripts a player reads).
+    // A wave's answer also sums the wave up: kills, lives lost, coins gained.
     std::vector<std::string> ApplyWithMessages(const std::string& a_Line);
     // The run has ended: its end display is shown, or the player has left it.
     bool IsOver() const;
@@ -85,6 +86,13 @@ private:
     bool WaitForPlayersTurn();
     // Runs frames until the screen fade is over and the run has gone.
     bool WaitUntilLeft();
+    // The run's counters a wave summary is the difference of.
+    struct WaveTally {
+        int m_Kills = 0;
+        int m_LivesLost = 0;
+        int m_CoinsGained = 0;
+    };
+    static WaveTally CountWave();
     // The actions of the end display.
     std::vector<std::string> ApplyAtRunEnd(const std::string& a_Action);
     // Runs frames until both state machines have taken their requests.

@@ -1,5 +1,6 @@
 #include "RunEndText.h"
 
+#include "core/Score.h"
 #include "presentation/GameViewController.h"
 #include "presentation/RichText.h"
 
@@ -89,6 +90,15 @@ std::vector<std::string> Describe(const RunEndReport& a_Report) {
         lines.push_back("legacy bonus earned: the next run starts with the legacy tower");
     }
     return lines;
+}
+
+std::string DescribeScoreSheet(const Score& a_Score) {
+    std::string text;
+    for (const Score::SheetLine& line : a_Score.GetScoreSheet()) {
+        text += (text.empty() ? "" : ", ") + RichText::ToPlainText(line.m_Label) + " " +
+                std::to_string(line.m_Points);
+    }
+    return "score sheet: " + text;
 }
 
 std::string DescribeEndScreen(const GameViewController& a_Screen) {

@@ -6,6 +6,7 @@
 #include "core/flow/RunEndRecord.h"
 
 class GameViewController;
+class Score;
 
 // The end of a run in plain words, as the headless front ends print it.
 namespace RunEndText {
@@ -14,6 +15,9 @@ namespace RunEndText {
 std::vector<std::string> Describe(const RunEndReport& a_Report);
 // "Twin Bowmen (tile group at level 5), ..."; empty for none.
 std::string DescribeUnlocks(const std::vector<UnlockedItem>& a_Items);
+// The score's parts by name, as the end screen's sheet lists them: "score sheet: Completed waves
+// 40, ..., Total 60".
+std::string DescribeScoreSheet(const Score& a_Score);
 // What the end display offers now: the page of unlocks shown, or where the player can go.
 std::string DescribeEndScreen(const GameViewController& a_Screen);
 // The actions the end display answers.

@@ -24,6 +24,7 @@
 #include "grid/GridManager.h"
 #include "platform/Clock.h"
 #include "platform/Scene.h"
+#include "presentation/GameShortcuts.h"
 #include "presentation/GameViewController.h"
 #include "presentation/ViewManager.h"
 
@@ -222,8 +223,9 @@ bool GameApp::RunFrame(float a_FrameTime) {
     const bool isGameInputBlocked =
         m_Ui.IsPopupOpen() || (screen && screen->m_Display.m_GameInputBlocked);
     m_Input.m_BlockAllGameInput = isGameInputBlocked;
-    if (!io.WantTextInput && !isGameInputBlocked) {
-        ApplyShortcuts(shortcuts, input);
+    // The screen's own state table says which keys answer, over popups too (Escape, pause).
+    if (!io.WantTextInput) {
+        ApplyShortcuts(shortcuts);
     }
     m_Input.Update(input, a_FrameTime);
     platform::Clock::Get().Advance(a_FrameTime);
@@ -277,26 +279,25 @@ platform::Object& GameApp::GetUiBlocker() {
     return blocker;
 }
 
-void GameApp::ApplyShortcuts(const Shortcuts& a_Shortcuts, RawInput& a_Input) const {
-    if (a_Shortcuts.m_StartWave) {
-        a_Input.m_KeysPressed.push_back(GameKey::StartWave);
-    }
+void GameApp::ApplyShortcuts(const Shortcuts& a_Shortcuts) const {
     GameViewController* screen =
         ViewManager::HasInstance() ? ViewManager::Instance().GetGameViewController() : nullptr;
     if (!screen || !GameManager::HasInstance()) {
         return;
     }
-    if (a_Shortcuts.m_Rotate) {
-        screen->PressRotate();
-    }
-    if (a_Shortcuts.m_Skip) {
-        screen->PressSkip();
-    }
-    if (a_Shortcuts.m_FastForward) {
-        screen->PressFastForward();
-    }
-    if (a_Shortcuts.m_Options) {
-        screen->PressEscape();
+    // Through the screen's presses only: a key does nothing where its button is not offered.
+    const std::pair<bool, ShortcutKey> keys[] = {
+        {a_Shortcuts.m_Rotate, ShortcutKey::Rotate},
+        {a_Shortcuts.m_Skip, ShortcutKey::Skip},
+        {a_Shortcuts.m_StartWave, ShortcutKey::StartWave},
+        {a_Shortcuts.m_FastForward, ShortcutKey::FastForward},
+        {a_Shortcuts.m_Pause, ShortcutKey::Pause},
+        {a_Shortcuts.m_Options, ShortcutKey::Escape},
+    };
+    for (const auto& [isPressed, key] : keys) {
+        if (isPressed) {
+            PressShortcut(*screen, key);
+        }
     }
 }
 
@@ -346,6 +347,9 @@ void GameApp::PollEvents(RawInput& a_Input, Shortcuts& a_Shortcuts) {
                         break;
                     case SDLK_ESCAPE:
                         a_Shortcuts.m_Options = true;
+                        break;
+                    case SDLK_p:
+                        a_Shortcuts.m_Pause = true;
                         break;
                     default:
                         break;

@@ -103,11 +103,12 @@ private:
         bool m_StartWave = false;
         bool m_FastForward = false;
         bool m_Options = false;
+        bool m_Pause = false;
     };
 
     bool RunFrame(float a_FrameTime);
     void PollEvents(RawInput& a_Input, Shortcuts& a_Shortcuts);
-    void ApplyShortcuts(const Shortcuts& a_Shortcuts, RawInput& a_Input) const;
+    void ApplyShortcuts(const Shortcuts& a_Shortcuts) const;
     void ApplyScript();
     platform::Object& GetUiBlocker();
     // Puts the camera over a new island.

@@ -46,7 +46,11 @@ void Clock::Advance(float a_FrameTime) {
     ++m_FrameCount;
     m_FrameTime = frameTime;
     m_FrameMicroseconds += frameMicros;
-    m_UnsteppedMicroseconds += frameMicros;
+    // Whole microseconds of step budget; a rate of 1 adds the frame exactly.
+    m_UnsteppedMicroseconds +=
+        m_StepRate == 1.0f
+            ? frameMicros
+            : static_cast<std::int64_t>(static_cast<double>(frameMicros) * m_StepRate + 0.5);
 
     // A hook may reset the clock (leaving a run); that empties the budget and ends the loop.
     while (m_UnsteppedMicroseconds >= kFixedStepMicroseconds) {
@@ -99,11 +103,21 @@ void Clock::SetGameSpeed(float a_GameSpeed) {
     m_GameSpeed = a_GameSpeed;
 }
 
+void Clock::SetStepRate(float a_StepRate) {
+    if (!std::isfinite(a_StepRate) || a_StepRate < 0.0f) {
+        Log::Warning("Clock: step rate must be a finite number, zero or more; keeping " +
+                     std::to_string(m_StepRate));
+        return;
+    }
+    m_StepRate = a_StepRate;
+}
+
 void Clock::Reset() {
     m_FrameCount = 0;
     m_FixedStepCount = 0;
     m_FrameTime = 0.0f;
     m_GameSpeed = 1.0f;
+    m_StepRate = 1.0f;
     m_FrameMicroseconds = 0;
     m_CombatMicroseconds = 0;
     m_UnsteppedMicroseconds = 0;

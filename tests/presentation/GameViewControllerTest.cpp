@@ -10,9 +10,11 @@
 #include "grid/GridRunHooks.h"
 #include "modifiers/AbilityManager.h"
 #include "modifiers/RewardFixture.h"
+#include "persistence/InventoryManager.h"
 #include "platform/Clock.h"
 #include "platform/Localisation.h"
 #include "platform/Scene.h"
+#include "presentation/GameShortcuts.h"
 #include "presentation/GameViewController.h"
 #include "presentation/PressResultPrinter.h"
 
@@ -289,6 +291,57 @@ TEST_F(GameViewControllerTest, PauseStopsTheClockOverAWaveAndTheBuildPhase) {
         EXPECT_GT(platform::Clock::Get().GetFixedStepCount(), steps);
     }
     EXPECT_EQ(Screen().PressResume(), PressResult::Refused("UI_Refusal_NotOpen"));
+}
+
+// A key does what its button does, where the state table offers the button: Space over a
+// tutorial starts no wave (it used to, reaching the turn loop past the screen), the build
+// phase's keys follow the keyboard preference, and pause answers over its own panel.
+TEST_F(GameViewControllerTest, ShortcutsObeyTheScreensStateTable) {
+    struct Case {
+        const char* m_Name;
+        View m_From;
+        bool m_IsKeyboardOn;
+        ShortcutKey m_Key;
+        bool m_IsDone;
+        View m_To;
+    };
+    const std::vector<Case> cases{
+        {"space over a tutorial", View::ShowTutorial, true, ShortcutKey::StartWave, false,
+         View::ShowTutorial},
+        {"skip over a tutorial", View::ShowTutorial, true, ShortcutKey::Skip, false,
+         View::ShowTutorial},
+        {"space over the options", View::ShowOptions, true, ShortcutKey::StartWave, false,
+         View::ShowOptions},
+        {"space with the keyboard off", View::BuildPhase, false, ShortcutKey::StartWave, false,
+         View::BuildPhase},
+        {"escape over the options", View::ShowOptions, true, ShortcutKey::Escape, true,
+         View::BuildPhase},
+        {"pause in the build phase", View::BuildPhase, true, ShortcutKey::Pause, true,
+         View::ShowOptions},
+        {"pause again resumes", View::ShowOptions, true, ShortcutKey::Pause, true,
+         View::BuildPhase},
+        {"space in the build phase", View::BuildPhase, true, ShortcutKey::StartWave, true,
+         View::BuildPhase},
+    };
+    EnterBuildPhase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        if (c.m_From == View::ShowTutorial) {
+            Screen().PressHowToPlay();
+        }
+        Enter(c.m_From);
+        InventoryManager::Instance().SetKeyboardInputEnabled(c.m_IsKeyboardOn);
+        EXPECT_EQ(PressShortcut(Screen(), c.m_Key).m_IsDone, c.m_IsDone);
+        EXPECT_EQ(Game().m_RequestStartWave, c.m_IsDone && c.m_Key == ShortcutKey::StartWave);
+        Screen().m_Fsm.Update();
+        EXPECT_EQ(Screen().GetState(), c.m_To);
+        if (c.m_From == View::ShowTutorial) {
+            Screen().HideTutorialPopup();
+            Screen().m_Fsm.Update();
+        }
+    }
+    Frames(2);
+    EXPECT_EQ(Screen().GetState(), View::PlayWave);
 }
 
 // The button shows the ability held, and acts in the phase the ability names while its mana

@@ -22,10 +22,12 @@
 #include "core/flow/LoadingScreen.h"
 #include "generation/GenerationManager.h"
 #include "grid/GridManager.h"
+#include "persistence/InventoryManager.h"
 #include "platform/Clock.h"
 #include "platform/Scene.h"
 #include "presentation/GameShortcuts.h"
 #include "presentation/GameViewController.h"
+#include "presentation/SettingsScreen.h"
 #include "presentation/ViewManager.h"
 
 namespace {
@@ -44,6 +46,7 @@ GameApp::GameApp(Settings a_Settings) : m_Settings(std::move(a_Settings)) {
 }
 
 GameApp::~GameApp() {
+    InventoryManager::Instance().m_ApplyPreferences = nullptr;
     RunServices::Get().m_Input = std::make_shared<GameInputHooks>();
     if (m_ImGuiStarted) {
         m_Renderer.Destroy();
@@ -89,6 +92,8 @@ bool GameApp::Start() {
     // Scripted runs step frames as fast as they draw; a player gets vsync when there is one.
     SDL_GL_SetSwapInterval(m_Settings.m_FixedFrameTime > 0.0f ? 0 : 1);
     SDL_GL_GetDrawableSize(m_Window, &m_ScreenWidth, &m_ScreenHeight);
+    InventoryManager::Instance().m_ApplyPreferences =
+        [this](const PreferencesSaveData& a_Preferences) { FollowWindowSettings(a_Preferences); };
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -252,6 +257,29 @@ bool GameApp::RunFrame(float a_FrameTime) {
     }
     SDL_GL_SwapWindow(m_Window);
     return true;
+}
+
+void GameApp::FollowWindowSettings(const PreferencesSaveData& a_Preferences) {
+    const ShownWindow wanted{a_Preferences.m_ScreenResolutionIndex,
+                             a_Preferences.m_FullScreenEnabled};
+    // The first call is the game loading its preferences: the window opened as it was asked to.
+    if (!m_ShownWindow) {
+        m_ShownWindow = wanted;
+        return;
+    }
+    if (wanted == *m_ShownWindow) {
+        return;
+    }
+    if (wanted.m_FullScreen != m_ShownWindow->m_FullScreen) {
+        SDL_SetWindowFullscreen(m_Window, wanted.m_FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    if (wanted.m_SizeIndex != m_ShownWindow->m_SizeIndex) {
+        const WindowSize size = kWindowSizes[static_cast<std::size_t>(
+            std::clamp(wanted.m_SizeIndex, 0, static_cast<int>(kWindowSizes.size()) - 1))];
+        SDL_SetWindowSize(m_Window, size.m_Width, size.m_Height);
+    }
+    SDL_GL_GetDrawableSize(m_Window, &m_ScreenWidth, &m_ScreenHeight);
+    m_ShownWindow = wanted;
 }
 
 void GameApp::FollowIsland() {

@@ -33,7 +33,7 @@ struct PreferencesSaveData {
     bool m_FullScreenEnabled = true;
     bool m_VsyncEnabled = false;
     bool m_ScreenShakeEnabled = true;
-    // Combat at 1.5 speed.
+    // Kept for files written before the speed steps; m_DefaultSpeedStep is read instead.
     bool m_FastForwardEnabled = false;
     bool m_KeyboardInputEnabled = true;
     bool m_CloudsEnabled = true;

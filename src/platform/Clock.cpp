@@ -94,22 +94,26 @@ std::uint64_t Clock::GetPassCount(TimeBase a_TimeBase) const {
     return a_TimeBase == TimeBase::Combat ? m_FixedStepCount : m_FrameCount;
 }
 
-void Clock::SetGameSpeed(float a_GameSpeed) {
-    if (!std::isfinite(a_GameSpeed) || a_GameSpeed < 0.0f) {
-        Log::Warning("Clock: game speed must be a finite number, zero or more; keeping " +
-                     std::to_string(m_GameSpeed));
+namespace {
+
+// A finite multiplier of zero or more replaces a_Rate; anything else is logged and refused.
+void SetRate(float& a_Rate, float a_Value, const char* a_Name) {
+    if (!std::isfinite(a_Value) || a_Value < 0.0f) {
+        Log::Warning(std::string("Clock: ") + a_Name +
+                     " must be a finite number, zero or more; keeping " + std::to_string(a_Rate));
         return;
     }
-    m_GameSpeed = a_GameSpeed;
+    a_Rate = a_Value;
+}
+
+}  // namespace
+
+void Clock::SetGameSpeed(float a_GameSpeed) {
+    SetRate(m_GameSpeed, a_GameSpeed, "game speed");
 }
 
 void Clock::SetStepRate(float a_StepRate) {
-    if (!std::isfinite(a_StepRate) || a_StepRate < 0.0f) {
-        Log::Warning("Clock: step rate must be a finite number, zero or more; keeping " +
-                     std::to_string(m_StepRate));
-        return;
-    }
-    m_StepRate = a_StepRate;
+    SetRate(m_StepRate, a_StepRate, "step rate");
 }
 
 void Clock::Reset() {

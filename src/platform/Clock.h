@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Which clock a timed thing follows: the frame time, or the combat clock (fixed steps scaled by
-// the game speed, so fast forward speeds it up and a paused game stops it).
+// Which clock a timed thing follows: the frame time, or the combat clock (fixed steps, run more
+// often with fast forward and not at all while paused).
 enum class TimeBase : std::uint8_t { Frame, Combat };
 
 // Clocks count whole microseconds. Rounding each frame to 1 us loses nothing a display can measure,

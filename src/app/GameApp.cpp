@@ -22,9 +22,12 @@
 #include "core/flow/LoadingScreen.h"
 #include "generation/GenerationManager.h"
 #include "grid/GridManager.h"
+#include "persistence/InventoryManager.h"
 #include "platform/Clock.h"
 #include "platform/Scene.h"
+#include "presentation/GameShortcuts.h"
 #include "presentation/GameViewController.h"
+#include "presentation/SettingsScreen.h"
 #include "presentation/ViewManager.h"
 
 namespace {
@@ -43,6 +46,7 @@ GameApp::GameApp(Settings a_Settings) : m_Settings(std::move(a_Settings)) {
 }
 
 GameApp::~GameApp() {
+    InventoryManager::Instance().m_ApplyPreferences = nullptr;
     RunServices::Get().m_Input = std::make_shared<GameInputHooks>();
     if (m_ImGuiStarted) {
         m_Renderer.Destroy();
@@ -88,6 +92,8 @@ bool GameApp::Start() {
     // Scripted runs step frames as fast as they draw; a player gets vsync when there is one.
     SDL_GL_SetSwapInterval(m_Settings.m_FixedFrameTime > 0.0f ? 0 : 1);
     SDL_GL_GetDrawableSize(m_Window, &m_ScreenWidth, &m_ScreenHeight);
+    InventoryManager::Instance().m_ApplyPreferences =
+        [this](const PreferencesSaveData& a_Preferences) { FollowWindowSettings(a_Preferences); };
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -222,8 +228,9 @@ bool GameApp::RunFrame(float a_FrameTime) {
     const bool isGameInputBlocked =
         m_Ui.IsPopupOpen() || (screen && screen->m_Display.m_GameInputBlocked);
     m_Input.m_BlockAllGameInput = isGameInputBlocked;
-    if (!io.WantTextInput && !isGameInputBlocked) {
-        ApplyShortcuts(shortcuts, input);
+    // The screen's own state table says which keys answer, over popups too (Escape, pause).
+    if (!io.WantTextInput) {
+        ApplyShortcuts(shortcuts);
     }
     m_Input.Update(input, a_FrameTime);
     platform::Clock::Get().Advance(a_FrameTime);
@@ -252,6 +259,29 @@ bool GameApp::RunFrame(float a_FrameTime) {
     return true;
 }
 
+void GameApp::FollowWindowSettings(const PreferencesSaveData& a_Preferences) {
+    const ShownWindow wanted{a_Preferences.m_ScreenResolutionIndex,
+                             a_Preferences.m_FullScreenEnabled};
+    // The first call is the game loading its preferences: the window opened as it was asked to.
+    if (!m_ShownWindow) {
+        m_ShownWindow = wanted;
+        return;
+    }
+    if (wanted == *m_ShownWindow) {
+        return;
+    }
+    if (wanted.m_FullScreen != m_ShownWindow->m_FullScreen) {
+        SDL_SetWindowFullscreen(m_Window, wanted.m_FullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    if (wanted.m_SizeIndex != m_ShownWindow->m_SizeIndex) {
+        const WindowSize size = kWindowSizes[static_cast<std::size_t>(
+            std::clamp(wanted.m_SizeIndex, 0, static_cast<int>(kWindowSizes.size()) - 1))];
+        SDL_SetWindowSize(m_Window, size.m_Width, size.m_Height);
+    }
+    SDL_GL_GetDrawableSize(m_Window, &m_ScreenWidth, &m_ScreenHeight);
+    m_ShownWindow = wanted;
+}
+
 void GameApp::FollowIsland() {
     if (!GridManager::HasInstance()) {
         m_WasIslandShown = false;
@@ -277,26 +307,25 @@ platform::Object& GameApp::GetUiBlocker() {
     return blocker;
 }
 
-void GameApp::ApplyShortcuts(const Shortcuts& a_Shortcuts, RawInput& a_Input) const {
-    if (a_Shortcuts.m_StartWave) {
-        a_Input.m_KeysPressed.push_back(GameKey::StartWave);
-    }
+void GameApp::ApplyShortcuts(const Shortcuts& a_Shortcuts) const {
     GameViewController* screen =
         ViewManager::HasInstance() ? ViewManager::Instance().GetGameViewController() : nullptr;
     if (!screen || !GameManager::HasInstance()) {
         return;
     }
-    if (a_Shortcuts.m_Rotate) {
-        screen->PressRotate();
-    }
-    if (a_Shortcuts.m_Skip) {
-        screen->PressSkip();
-    }
-    if (a_Shortcuts.m_FastForward) {
-        screen->PressFastForward();
-    }
-    if (a_Shortcuts.m_Options) {
-        screen->PressEscape();
+    // Through the screen's presses only: a key does nothing where its button is not offered.
+    const std::pair<bool, ShortcutKey> keys[] = {
+        {a_Shortcuts.m_Rotate, ShortcutKey::Rotate},
+        {a_Shortcuts.m_Skip, ShortcutKey::Skip},
+        {a_Shortcuts.m_StartWave, ShortcutKey::StartWave},
+        {a_Shortcuts.m_FastForward, ShortcutKey::FastForward},
+        {a_Shortcuts.m_Pause, ShortcutKey::Pause},
+        {a_Shortcuts.m_Options, ShortcutKey::Escape},
+    };
+    for (const auto& [isPressed, key] : keys) {
+        if (isPressed) {
+            PressShortcut(*screen, key);
+        }
     }
 }
 
@@ -346,6 +375,9 @@ void GameApp::PollEvents(RawInput& a_Input, Shortcuts& a_Shortcuts) {
                         break;
                     case SDLK_ESCAPE:
                         a_Shortcuts.m_Options = true;
+                        break;
+                    case SDLK_p:
+                        a_Shortcuts.m_Pause = true;
                         break;
                     default:
                         break;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
 };
 
 // A step of the scripted player of the screenshot tool: the same mouse and keys a person uses.
+struct PreferencesSaveData;
+
 struct ScriptedAction {
     enum class Kind {
         Wait,
@@ -103,11 +106,14 @@ private:
         bool m_StartWave = false;
         bool m_FastForward = false;
         bool m_Options = false;
+        bool m_Pause = false;
     };
 
     bool RunFrame(float a_FrameTime);
     void PollEvents(RawInput& a_Input, Shortcuts& a_Shortcuts);
-    void ApplyShortcuts(const Shortcuts& a_Shortcuts, RawInput& a_Input) const;
+    void ApplyShortcuts(const Shortcuts& a_Shortcuts) const;
+    // The settings' window size and full screen, taken up as they change.
+    void FollowWindowSettings(const PreferencesSaveData& a_Preferences);
     void ApplyScript();
     platform::Object& GetUiBlocker();
     // Puts the camera over a new island.
@@ -151,6 +157,13 @@ private:
     float m_PointerY = 0.0f;
     bool m_PointerDown = false;
     bool m_WasIslandShown = false;
+    struct ShownWindow {
+        int m_SizeIndex = 0;
+        bool m_FullScreen = false;
+
+        friend bool operator==(const ShownWindow&, const ShownWindow&) = default;
+    };
+    std::optional<ShownWindow> m_ShownWindow;
     bool m_BlankScreenshots = false;
     bool m_WasMenuReported = false;
 };

@@ -12,9 +12,21 @@
 #include "presentation/EncounterPanel.h"
 #include "presentation/GameViewController.h"
 #include "presentation/RichText.h"
+#include "presentation/SettingsScreen.h"
 #include "presentation/ViewManager.h"
 
 namespace {
+
+// "; settings effects 9, ambience 10 (muted), window 1280 x 720, full screen, speed 1×".
+std::string DescribeSettings() {
+    const SettingsView settings = SettingsScreen::Get();
+    return "; settings effects " + std::to_string(settings.m_EffectsLevel) +
+           (settings.m_EffectsMuted ? " (muted)" : "") + ", ambience " +
+           std::to_string(settings.m_AmbianceLevel) + (settings.m_AmbianceMuted ? " (muted)" : "") +
+           ", window " + settings.m_WindowSize +
+           (settings.m_FullScreen ? ", full screen" : ", windowed") + ", speed " +
+           settings.m_DefaultSpeed;
+}
 
 bool IsLand(const Ground& a_Ground) {
     return a_Ground.m_Type != Ground::Type::Water && a_Ground.m_Type != Ground::Type::FrozenWater &&
@@ -98,6 +110,9 @@ std::string DescribeScreen() {
     }
     const ViewManager& view = ViewManager::Instance();
     std::string line = std::string("screen ") + ViewManager::GetScreenName(view.GetScreen());
+    if (view.GetScreen() == ViewManager::Screen::Options) {
+        return line + DescribeSettings();
+    }
     const GameViewController* screen = view.GetGameViewController();
     if (view.GetScreen() != ViewManager::Screen::InGame || !screen || !GridManager::HasInstance()) {
         return line;
@@ -131,6 +146,13 @@ std::string DescribeScreen() {
     }
     if (!screen->m_FloatingMessages.empty()) {
         line += "; last message " + RichText::ToPlainText(screen->m_FloatingMessages.back());
+    }
+    if (screen->m_Display.m_Paused) {
+        line += "; paused at speed " + GameViewController::GetSpeedLabel() +
+                (screen->m_Display.m_AbandonConfirm ? ", abandon asked" : "");
+    }
+    if (screen->m_Display.m_SettingsPanel) {
+        line += DescribeSettings();
     }
     if (screen->m_Display.m_EndDisplay && screen->m_RunEnd.IsShown()) {
         const RunEndReport& report = screen->m_RunEnd.GetReport();

@@ -50,11 +50,9 @@ bool ReadShotScript(const std::string& a_File, std::vector<ScriptedAction>& a_Ac
         a_Error = a_File + ": cannot be read";
         return false;
     }
-    static const std::map<std::string, SDL_Keycode> kKeys = {{"r", SDLK_r},
-                                                             {"s", SDLK_s},
-                                                             {"space", SDLK_SPACE},
-                                                             {"f", SDLK_f},
-                                                             {"escape", SDLK_ESCAPE}};
+    static const std::map<std::string, SDL_Keycode> kKeys = {
+        {"r", SDLK_r}, {"s", SDLK_s}, {"space", SDLK_SPACE},
+        {"f", SDLK_f}, {"p", SDLK_p}, {"escape", SDLK_ESCAPE}};
     std::string line;
     for (int number = 1; std::getline(file, line); ++number) {
         while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {

@@ -212,12 +212,21 @@ void UiScreens::DrawActions() {
         Button(RichText::ToPlainText(screen.GetStartWaveLabel()) + "##wave", kWidth)) {
         screen.PressStartWave();
     }
-    // Each label names its own button, so a script can ask for the speed it wants.
-    if (display.m_FastForwardButton &&
-        (display.m_FastForwardIconEnabled
-             ? TextButton("UI_Button_NormalSpeed", "Normal speed", kWidth)
-             : TextButton("UI_Button_FastForward", "Fast forward", kWidth))) {
-        screen.PressFastForward();
+    // Fast forward steps through the speeds; normal speed goes straight back.
+    if (display.m_FastForwardButton) {
+        if (Button(UiStrings::Get("UI_Button_FastForward") + " (" + screen.GetSpeedLabel() +
+                       ")##Fast forward",
+                   kWidth)) {
+            screen.PressFastForward();
+        }
+        if (display.m_FastForwardIconEnabled &&
+            TextButton("UI_Button_NormalSpeed", "Normal speed", kWidth)) {
+            screen.PressSetSpeed(0);
+        }
+    }
+    // The build phase pauses through its options button.
+    if (screen.IsIn(GameViewState::PlayWave) && TextButton("UI_Button_Pause", "Pause", kWidth)) {
+        screen.PressPause();
     }
     if (display.m_AbilityButton) {
         DrawAbilityButton(kWidth);
@@ -313,11 +322,31 @@ void UiScreens::DrawMessages(float a_FrameTime) {
 
 void UiScreens::DrawOptions() {
     GameViewController& screen = GetScreen();
+    const GameViewDisplay& display = screen.m_Display;
     m_IsPopupOpen = true;
     BeginCentred("Options");
-    ImGui::TextUnformatted(UiStrings::Get("UI_Title_Options").c_str());
+    if (display.m_SettingsPanel) {
+        DrawSettings();
+        if (TextButton("UI_Button_Back", "Back", 240.0f)) {
+            screen.PressCloseSettings();
+        }
+        ImGui::End();
+        return;
+    }
+    if (display.m_AbandonConfirm) {
+        DrawAbandonQuestion();
+        ImGui::End();
+        return;
+    }
+    ImGui::TextUnformatted(UiStrings::Get("UI_Title_Paused").c_str());
     constexpr float kWidth = 240.0f;
-    if (screen.m_Display.m_SaveAndQuitButton &&
+    if (TextButton("UI_Button_Resume", "Resume", kWidth)) {
+        screen.PressResume();
+    }
+    if (TextButton("UI_Button_Settings", "Settings", kWidth)) {
+        screen.PressSettings();
+    }
+    if (display.m_SaveAndQuitButton &&
         TextButton("UI_Button_SaveAndQuit", "Save and quit", kWidth)) {
         screen.PressSaveAndQuit();
     }
@@ -330,10 +359,19 @@ void UiScreens::DrawOptions() {
     if (TextButton("UI_Button_AbandonRun", "Abandon the run", kWidth)) {
         screen.PressAbandon();
     }
-    if (TextButton("UI_Button_Close", "Close", kWidth)) {
-        screen.PressCloseOptions();
-    }
     ImGui::End();
+}
+
+void UiScreens::DrawAbandonQuestion() {
+    GameViewController& screen = GetScreen();
+    constexpr float kWidth = 240.0f;
+    ImGui::TextUnformatted(UiStrings::Get("UI_Label_AbandonQuestion").c_str());
+    if (TextButton("UI_Button_ConfirmAbandon", "Yes, abandon", kWidth)) {
+        screen.PressAbandon();
+    }
+    if (TextButton("UI_Button_KeepPlaying", "Keep playing", kWidth)) {
+        screen.PressCancelAbandon();
+    }
 }
 
 void UiScreens::DrawTutorial() {

@@ -67,7 +67,7 @@ void UiScreens::DrawMenu(float a_FrameTime) {
             if (TextButton("UI_Button_Play", "Play", kWidth)) {
                 MenuController::Press(Button::Play);
             }
-            if (TextButton("UI_Button_Options", "Options", kWidth)) {
+            if (TextButton("UI_Button_Settings", "Settings", kWidth)) {
                 MenuController::Press(Button::Options);
             }
             break;
@@ -91,6 +91,9 @@ void UiScreens::DrawMenu(float a_FrameTime) {
             break;
         case Screen::EndlessLanes:
             DrawEndlessLanes();
+            break;
+        case Screen::Options:
+            DrawSettings();
             break;
         default:
             ImGui::TextUnformatted(ViewManager::GetScreenName(view.GetScreen()));

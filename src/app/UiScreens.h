@@ -57,6 +57,9 @@ private:
     void DrawEndlessLanes();
     void DrawDailyDetails(float a_FrameTime);
 
+    // The settings, from the main menu and the in-game options (UiSettings.cpp).
+    void DrawSettings();
+
     // The run (UiInGame.cpp).
     void DrawInGame(const ViewCamera& a_Camera, float a_FrameTime);
     void DrawHud();
@@ -71,7 +74,9 @@ private:
     void DrawAbilityButton(float a_Width);
     void DrawWavePreviews(const ViewCamera& a_Camera);
     void DrawMessages(float a_FrameTime);
+    // The options as the pause panel, with the question before abandoning and the settings.
     void DrawOptions();
+    void DrawAbandonQuestion();
     void DrawTutorial();
 
     // The open encounter (UiEncounter.cpp).

@@ -45,6 +45,9 @@ public:
     int m_NumScreenResolutions = 0;
     // Raised after every preference operation, so the display and the audio can follow.
     std::function<void(const PreferencesSaveData&)> m_ApplyPreferences;
+    // Raised after every preference operation with the effects and ambience volumes heard (0 to
+    // 1, muting applied); whatever plays sound sets it, unset it does nothing.
+    std::function<void(float a_EffectsVolume, float a_AmbianceVolume)> m_ApplyAudioVolumes;
 
     // Storage.
     void OnCreated();
@@ -144,6 +147,10 @@ public:
     void SetFastForwardEnabled(bool a_Enabled);
     void SetTutorialEnabled(bool a_Enabled);
     void SetKeyboardInputEnabled(bool a_Enabled);
+    void SetEffectsMuted(bool a_Muted);
+    void SetAmbianceMuted(bool a_Muted);
+    // Clamped to the speed steps.
+    void SetDefaultSpeedStep(int a_Step);
     void SaveLocale(std::string_view a_Locale);
     // Selects the stored language when it is one of the available ones.
     void LoadLoacale();

@@ -13,6 +13,10 @@ void InventoryManager::UpdatePreferences(PreferencesSaveData a_Preferences) {
     if (m_ApplyPreferences) {
         m_ApplyPreferences(m_PreferencesSaveData);
     }
+    if (m_ApplyAudioVolumes) {
+        m_ApplyAudioVolumes(m_PreferencesSaveData.GetEffectsVolume(),
+                            m_PreferencesSaveData.GetAmbianceVolume());
+    }
 }
 
 void InventoryManager::SetPreferenceFlag(bool PreferencesSaveData::*a_Flag, bool a_Enabled) {
@@ -108,6 +112,18 @@ void InventoryManager::SetTutorialEnabled(bool a_Enabled) {
 
 void InventoryManager::SetKeyboardInputEnabled(bool a_Enabled) {
     SetPreferenceFlag(&PreferencesSaveData::m_KeyboardInputEnabled, a_Enabled);
+}
+
+void InventoryManager::SetEffectsMuted(bool a_Muted) {
+    SetPreferenceFlag(&PreferencesSaveData::m_EffectsMuted, a_Muted);
+}
+
+void InventoryManager::SetAmbianceMuted(bool a_Muted) {
+    SetPreferenceFlag(&PreferencesSaveData::m_AmbianceMuted, a_Muted);
+}
+
+void InventoryManager::SetDefaultSpeedStep(int a_Step) {
+    SetPreferenceLevel(&PreferencesSaveData::m_DefaultSpeedStep, a_Step);
 }
 
 void InventoryManager::SaveLocale(std::string_view a_Locale) {

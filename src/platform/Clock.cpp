@@ -46,7 +46,11 @@ void Clock::Advance(float a_FrameTime) {
     ++m_FrameCount;
     m_FrameTime = frameTime;
     m_FrameMicroseconds += frameMicros;
-    m_UnsteppedMicroseconds += frameMicros;
+    // Whole microseconds of step budget; a rate of 1 adds the frame exactly.
+    m_UnsteppedMicroseconds +=
+        m_StepRate == 1.0f
+            ? frameMicros
+            : static_cast<std::int64_t>(static_cast<double>(frameMicros) * m_StepRate + 0.5);
 
     // A hook may reset the clock (leaving a run); that empties the budget and ends the loop.
     while (m_UnsteppedMicroseconds >= kFixedStepMicroseconds) {
@@ -90,13 +94,26 @@ std::uint64_t Clock::GetPassCount(TimeBase a_TimeBase) const {
     return a_TimeBase == TimeBase::Combat ? m_FixedStepCount : m_FrameCount;
 }
 
-void Clock::SetGameSpeed(float a_GameSpeed) {
-    if (!std::isfinite(a_GameSpeed) || a_GameSpeed < 0.0f) {
-        Log::Warning("Clock: game speed must be a finite number, zero or more; keeping " +
-                     std::to_string(m_GameSpeed));
+namespace {
+
+// A finite multiplier of zero or more replaces a_Rate; anything else is logged and refused.
+void SetRate(float& a_Rate, float a_Value, const char* a_Name) {
+    if (!std::isfinite(a_Value) || a_Value < 0.0f) {
+        Log::Warning(std::string("Clock: ") + a_Name +
+                     " must be a finite number, zero or more; keeping " + std::to_string(a_Rate));
         return;
     }
-    m_GameSpeed = a_GameSpeed;
+    a_Rate = a_Value;
+}
+
+}  // namespace
+
+void Clock::SetGameSpeed(float a_GameSpeed) {
+    SetRate(m_GameSpeed, a_GameSpeed, "game speed");
+}
+
+void Clock::SetStepRate(float a_StepRate) {
+    SetRate(m_StepRate, a_StepRate, "step rate");
 }
 
 void Clock::Reset() {
@@ -104,6 +121,7 @@ void Clock::Reset() {
     m_FixedStepCount = 0;
     m_FrameTime = 0.0f;
     m_GameSpeed = 1.0f;
+    m_StepRate = 1.0f;
     m_FrameMicroseconds = 0;
     m_CombatMicroseconds = 0;
     m_UnsteppedMicroseconds = 0;

@@ -4,8 +4,8 @@
 
 namespace platform {
 
-// Which clock a timed thing follows: the frame time, or the combat clock (fixed steps scaled by
-// the game speed, so fast forward speeds it up and a paused game stops it).
+// Which clock a timed thing follows: the frame time, or the combat clock (fixed steps, run more
+// often with fast forward and not at all while paused).
 enum class TimeBase : std::uint8_t { Frame, Combat };
 
 // Clocks count whole microseconds. Rounding each frame to 1 us loses nothing a display can measure,
@@ -55,12 +55,19 @@ public:
     std::int64_t GetMicroseconds(TimeBase a_TimeBase) const;
     std::uint64_t GetPassCount(TimeBase a_TimeBase) const;
 
-    // Multiplier of combat time: 1, or 1.5 with fast forward; 0 holds combat still. Negative,
-    // infinite or NaN is refused (logged).
+    // Multiplier of each step's combat time; 0 holds combat still. Negative, infinite or NaN is
+    // refused (logged). The game itself leaves it at 1 and speeds up through the step rate: a
+    // longer step lets a fast enemy walk past a tower's reach between two looks, so the outcome
+    // of a wave would depend on the speed it was watched at.
     void SetGameSpeed(float a_GameSpeed);
     float GetGameSpeed() const { return m_GameSpeed; }
 
-    // Back to frame zero at game speed 1.
+    // Fixed steps per step's worth of frame time: 1.5 runs three steps in the time of two, the
+    // fraction carried to the next frame; 0 runs none (paused). Refused as the game speed is.
+    void SetStepRate(float a_StepRate);
+    float GetStepRate() const { return m_StepRate; }
+
+    // Back to frame zero at game speed and step rate 1.
     void Reset();
 
 private:
@@ -74,9 +81,11 @@ private:
     std::uint64_t m_FixedStepCount = 0;
     float m_FrameTime = 0.0f;
     float m_GameSpeed = 1.0f;
+    float m_StepRate = 1.0f;
     std::int64_t m_FrameMicroseconds = 0;
     std::int64_t m_CombatMicroseconds = 0;
-    // Frame time not yet spent on fixed steps; always below one step between frames.
+    // Frame time, times the step rate, not yet spent on fixed steps; always below one step
+    // between frames.
     std::int64_t m_UnsteppedMicroseconds = 0;
     bool m_IsAdvancing = false;
 };

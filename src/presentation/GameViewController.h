@@ -81,6 +81,12 @@ struct GameViewDisplay {
     bool m_ContinueButton = false;
     bool m_NextUnlocksButton = false;
     bool m_OptionsPopup = false;
+    // The options opened as the pause panel over a wave or the build phase; the clock stands.
+    bool m_Paused = false;
+    // Abandon pressed once: the options ask before the run is given up.
+    bool m_AbandonConfirm = false;
+    // The settings, opened from the options.
+    bool m_SettingsPanel = false;
     // In the options, only where the run can be saved.
     bool m_SaveAndQuitButton = false;
     bool m_TutorialPopup = false;
@@ -159,7 +165,12 @@ public:
     PressResult PressRotate();
     PressResult PressMoveTo(GridPosition a_Cell);
     PressResult PressStartWave();
+    // Steps through the speeds, after the fastest back to the normal one.
     PressResult PressFastForward();
+    // One of GameManager::kSpeedSteps by index.
+    PressResult PressSetSpeed(int a_Step);
+    // "1.5×": the speed the wave runs at.
+    static std::string GetSpeedLabel();
     PressResult PressSkip();
     // The ability button (GameViewControllerAbility.cpp).
     PressResult PressAbility();
@@ -172,8 +183,14 @@ public:
     PressResult PressFirstCard();
     PressResult PressOptions();
     PressResult PressCloseOptions();
-    // The in-game options.
+    // The options as the pause panel, over a wave too; resume closes them.
+    PressResult PressPause();
+    PressResult PressResume();
+    // The in-game options. Abandon asks first; pressed again while asking, it gives up the run.
     PressResult PressAbandon();
+    PressResult PressCancelAbandon();
+    PressResult PressSettings();
+    PressResult PressCloseSettings();
     PressResult PressRestart();
     PressResult PressSaveAndQuit();
     PressResult PressCardInventory();

@@ -3,6 +3,7 @@
 #include "core/flow/GameManager.h"
 #include "grid/TileGroup.h"
 #include "presentation/GameViewController.h"
+#include "presentation/SettingsScreen.h"
 
 // The player's buttons. Each checks that the current state offers it and otherwise changes
 // nothing and says why, so a window, the headless tool and the tests may press anything at any
@@ -99,10 +100,26 @@ PressResult GameViewController::PressFastForward() {
     if (!m_Display.m_FastForwardButton) {
         return PressResult::Refused("UI_Refusal_FastForwardInWave");
     }
-    GameManager& game = GameManager::Instance();
-    game.SetFastForwardEnabled(!game.m_FastForward);
+    GameManager::Instance().StepFastForward();
     RefreshFastForwardButton();
     return PressResult::Done();
+}
+
+PressResult GameViewController::PressSetSpeed(int a_Step) {
+    if (!m_Display.m_FastForwardButton) {
+        return PressResult::Refused("UI_Refusal_FastForwardInWave");
+    }
+    if (a_Step < 0 || a_Step >= static_cast<int>(GameManager::kSpeedSteps.size())) {
+        return PressResult::Refused("UI_Refusal_NoSuchSpeed");
+    }
+    GameManager::Instance().SetSpeedStep(a_Step);
+    RefreshFastForwardButton();
+    return PressResult::Done();
+}
+
+std::string GameViewController::GetSpeedLabel() {
+    return SettingsScreen::GetSpeedStepLabel(
+        GameManager::HasInstance() ? GameManager::Instance().m_SpeedStep : 0);
 }
 
 PressResult GameViewController::PressSkip() {
@@ -128,14 +145,60 @@ PressResult GameViewController::PressOptions() {
 }
 
 PressResult GameViewController::PressCloseOptions() {
-    return CloseToBuildPhase(GameViewState::ShowOptions);
+    if (!IsIn(GameViewState::ShowOptions)) {
+        return PressResult::Refused("UI_Refusal_NotOpen");
+    }
+    // Back to what was paused: a wave goes on where it stood.
+    Request(GetTurnLoopState());
+    return PressResult::Done();
+}
+
+PressResult GameViewController::PressPause() {
+    if (!IsIn(GameViewState::BuildPhase) && !IsIn(GameViewState::PlayWave)) {
+        return PressResult::Refused("UI_Refusal_PauseInRun");
+    }
+    Request(GameViewState::ShowOptions);
+    return PressResult::Done();
+}
+
+PressResult GameViewController::PressResume() {
+    return PressCloseOptions();
 }
 
 PressResult GameViewController::PressAbandon() {
     if (!IsIn(GameViewState::ShowOptions)) {
         return PressResult::Refused("UI_Refusal_InTheOptions");
     }
+    if (!m_Display.m_AbandonConfirm) {
+        m_Display.m_AbandonConfirm = true;
+        return PressResult::Done();
+    }
+    m_Display.m_AbandonConfirm = false;
     GameFlowManager::Instance().AbandonRun();
+    return PressResult::Done();
+}
+
+PressResult GameViewController::PressCancelAbandon() {
+    if (!m_Display.m_AbandonConfirm) {
+        return PressResult::Refused("UI_Refusal_NotOpen");
+    }
+    m_Display.m_AbandonConfirm = false;
+    return PressResult::Done();
+}
+
+PressResult GameViewController::PressSettings() {
+    if (!IsIn(GameViewState::ShowOptions)) {
+        return PressResult::Refused("UI_Refusal_InTheOptions");
+    }
+    m_Display.m_SettingsPanel = true;
+    return PressResult::Done();
+}
+
+PressResult GameViewController::PressCloseSettings() {
+    if (!m_Display.m_SettingsPanel) {
+        return PressResult::Refused("UI_Refusal_NotOpen");
+    }
+    m_Display.m_SettingsPanel = false;
     return PressResult::Done();
 }
 
@@ -182,7 +245,10 @@ PressResult GameViewController::CloseToBuildPhase(GameViewState a_Popup, bool* a
 }
 
 PressResult GameViewController::PressCardInventory() {
-    return OpenWhereOffered(IsIn(GameViewState::BuildPhase) || IsIn(GameViewState::ShowOptions),
+    // Closing goes to the build phase: not from a wave's pause.
+    const bool isBuildPause =
+        IsIn(GameViewState::ShowOptions) && GetTurnLoopState() == GameViewState::BuildPhase;
+    return OpenWhereOffered(IsIn(GameViewState::BuildPhase) || isBuildPause,
                             GameViewState::ShowCardInventory, &m_Display.m_CardInventory);
 }
 
@@ -354,7 +420,16 @@ PressResult GameViewController::PressEscape() {
             return PressOptions();
         case GameViewState::PlaceTileGroup:
             return PressCancel();
+        case GameViewState::PlayWave:
+            return PressPause();
         case GameViewState::ShowOptions:
+            // The innermost first: the settings, the question, then the pause itself.
+            if (m_Display.m_SettingsPanel) {
+                return PressCloseSettings();
+            }
+            if (m_Display.m_AbandonConfirm) {
+                return PressCancelAbandon();
+            }
             return PressCloseOptions();
         case GameViewState::ShowWavePreviewPopup:
             return PressCloseWavePreview();

@@ -134,10 +134,18 @@ GameViewController::State GameViewController::OnShowOptions(Step a_Step, const S
         CoverIsland(true);
         GameManager::Instance().DeselectTile();
         m_Display.m_OptionsPopup = true;
-        m_Display.m_SaveAndQuitButton = RunServices::Get().m_Save->CanSaveGameState();
+        // A run is saved between waves only.
+        m_Display.m_SaveAndQuitButton = GetTurnLoopState() == GameViewState::BuildPhase &&
+                                        RunServices::Get().m_Save->CanSaveGameState();
+        m_Display.m_Paused = true;
+        GameManager::Instance().SetPaused(true);
     } else if (a_Step == Step::Leave) {
         CoverIsland(false);
         m_Display.m_OptionsPopup = false;
+        m_Display.m_Paused = false;
+        m_Display.m_AbandonConfirm = false;
+        m_Display.m_SettingsPanel = false;
+        GameManager::Instance().SetPaused(false);
     }
     return {};
 }

@@ -1,5 +1,7 @@
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "InventoryFixture.h"
 #include "platform/Localisation.h"
@@ -137,6 +139,32 @@ TEST_F(InventoryPreferencesTest, LoadedValuesOutOfRangeAreBroughtBack) {
     EXPECT_EQ(loaded.m_ShadowQualityLevel, 0);
     EXPECT_EQ(Inventory().GetAntiAliasingSampleCount(), 8);
     EXPECT_EQ(Inventory().GetEffectsVolume(), 0.0f);
+}
+
+// The sound settings keep their level when muted; whatever plays sound hears the volume after
+// every change, and the default speed stays one of the speed steps, stored and loaded.
+TEST_F(InventoryPreferencesTest, SoundAndSpeedSettingsAreStoredAndTheVolumesHeard) {
+    std::vector<std::pair<float, float>> heard;
+    Inventory().m_ApplyAudioVolumes = [&heard](float a_Effects, float a_Ambiance) {
+        heard.emplace_back(a_Effects, a_Ambiance);
+    };
+    Inventory().ChangeEffectsLevel(-3);
+    Inventory().SetEffectsMuted(true);
+    Inventory().ChangeAmbianceLevel(-5);
+    Inventory().SetAmbianceMuted(true);
+    Inventory().SetAmbianceMuted(false);
+    Inventory().SetDefaultSpeedStep(7);
+    const std::vector<std::pair<float, float>> expected{{0.7f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.5f},
+                                                        {0.0f, 0.0f}, {0.0f, 0.5f}, {0.0f, 0.5f}};
+    EXPECT_EQ(heard, expected);
+    const PreferencesSaveData& restarted = Restart().m_PreferencesSaveData;
+    EXPECT_EQ(restarted.m_EffectsLevel, 7);
+    EXPECT_TRUE(restarted.m_EffectsMuted);
+    EXPECT_FALSE(restarted.m_AmbianceMuted);
+    EXPECT_EQ(restarted.m_DefaultSpeedStep, PreferencesSaveData::kMaxSpeedStep);
+
+    platform::PreferenceStore::Get().SetString("Preferences", R"({"m_DefaultSpeedStep": -2})");
+    EXPECT_EQ(Restart().m_PreferencesSaveData.m_DefaultSpeedStep, 0);
 }
 
 TEST_F(InventoryPreferencesTest, StoredLanguageIsSelectedWhenAvailable) {

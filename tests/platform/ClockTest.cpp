@@ -135,6 +135,38 @@ TEST_F(ClockTest, CombatDeltaIsTheStepTimesTheGameSpeed) {
     }
 }
 
+// The step rate runs more (or no) steps of the same length: the fraction carries, so 1.5 runs
+// three steps per two frames, and the combat delta never changes.
+TEST_F(ClockTest, StepRateRunsMoreStepsOfTheSameLength) {
+    struct Case {
+        float m_Rate;
+        std::vector<std::uint64_t> m_Steps;
+    };
+    for (const Case& c :
+         {Case{1.0f, {1, 1, 1, 1}}, Case{1.5f, {1, 2, 1, 2}}, Case{2.0f, {2, 2, 2, 2}},
+          Case{3.0f, {3, 3, 3, 3}}, Case{0.0f, {0, 0, 0, 0}}}) {
+        SCOPED_TRACE(c.m_Rate);
+        platform::ResetEngine();
+        Recorder& recorder = Scene::Get().Create<Recorder>("r");
+        Clock::Get().SetStepRate(c.m_Rate);
+        std::vector<std::uint64_t> steps;
+        for (int frame = 0; frame < 4; ++frame) {
+            const std::uint64_t before = Clock::Get().GetFixedStepCount();
+            Clock::Get().Advance(Clock::kFixedStep);
+            steps.push_back(Clock::Get().GetFixedStepCount() - before);
+        }
+        EXPECT_EQ(steps, c.m_Steps);
+        EXPECT_EQ(recorder.m_CombatDeltas,
+                  std::vector<float>(recorder.m_CombatDeltas.size(), Clock::kFixedStep));
+        EXPECT_EQ(recorder.m_FrameTimes, std::vector<float>(4, Clock::kFixedStep));
+    }
+    Clock::Get().SetStepRate(-1.0f);
+    EXPECT_EQ(Clock::Get().GetStepRate(), 0.0f);
+    EXPECT_EQ(m_Warnings.size(), 1u);
+    platform::ResetEngine();
+    EXPECT_EQ(Clock::Get().GetStepRate(), 1.0f);
+}
+
 TEST_F(ClockTest, ImpossibleGameSpeedsAreRefused) {
     Clock::Get().SetGameSpeed(1.5f);
     for (float speed :

@@ -10,8 +10,11 @@
 #include "grid/GridRunHooks.h"
 #include "modifiers/AbilityManager.h"
 #include "modifiers/RewardFixture.h"
+#include "persistence/InventoryManager.h"
+#include "platform/Clock.h"
 #include "platform/Localisation.h"
 #include "platform/Scene.h"
+#include "presentation/GameShortcuts.h"
 #include "presentation/GameViewController.h"
 #include "presentation/PressResultPrinter.h"
 
@@ -215,21 +218,130 @@ TEST_F(GameViewControllerTest, HiddenButtonsDoNothing) {
     EXPECT_FALSE(Game().m_FastForward);
     Screen().PressCancel();
     Screen().PressSkip();
+    // Abandon asks first, then gives the run up.
+    Screen().PressAbandon();
+    Frames(2);
+    EXPECT_EQ(Screen().GetState(), View::ShowOptions);
+    EXPECT_TRUE(Screen().m_Display.m_AbandonConfirm);
     Screen().PressAbandon();
     Frames(2);
     EXPECT_EQ(Screen().GetState(), View::GameOver);
     EXPECT_EQ(Screen().m_GameEndState, GameEndState::Abandon);
 }
 
-TEST_F(GameViewControllerTest, FastForwardTogglesDuringAWaveAndColoursItsIcon) {
+// Fast forward steps 1.5, 2, 3 and back to 1, as more fixed steps per frame, never longer ones.
+TEST_F(GameViewControllerTest, FastForwardStepsThroughTheSpeedsDuringAWaveAndColoursItsIcon) {
     EnterBuildPhase();
     PlayWaveThatLasts();
-    Screen().PressFastForward();
-    EXPECT_TRUE(Game().m_FastForward);
-    EXPECT_TRUE(Screen().m_Display.m_FastForwardIconEnabled);
-    Screen().PressFastForward();
-    EXPECT_FALSE(Game().m_FastForward);
-    EXPECT_FALSE(Screen().m_Display.m_FastForwardIconEnabled);
+    for (const float speed : {1.5f, 2.0f, 3.0f, 1.0f}) {
+        SCOPED_TRACE(speed);
+        EXPECT_EQ(Screen().PressFastForward(), PressResult::Done());
+        EXPECT_EQ(Game().m_GameSpeed, speed);
+        EXPECT_EQ(platform::Clock::Get().GetStepRate(), speed);
+        EXPECT_EQ(platform::Clock::Get().GetGameSpeed(), 1.0f);
+        EXPECT_EQ(Game().m_FastForward, speed > 1.0f);
+        EXPECT_EQ(Screen().m_Display.m_FastForwardIconEnabled, speed > 1.0f);
+    }
+    EXPECT_EQ(Screen().PressSetSpeed(3), PressResult::Done());
+    EXPECT_EQ(Screen().GetSpeedLabel(), "3\u00d7");
+    EXPECT_EQ(Screen().PressSetSpeed(4), PressResult::Refused("UI_Refusal_NoSuchSpeed"));
+    EXPECT_EQ(Game().m_GameSpeed, 3.0f);
+}
+
+// Esc or pause opens the options as the pause panel over a wave or the build phase; the clock
+// runs no step until resume goes back to what was paused.
+TEST_F(GameViewControllerTest, PauseStopsTheClockOverAWaveAndTheBuildPhase) {
+    EnterBuildPhase();
+    struct Case {
+        const char* m_Name;
+        bool m_InWave;
+        PressResult (GameViewController::*m_Pause)();
+    };
+    for (const Case& c : {Case{"escape in build", false, &GameViewController::PressEscape},
+                          Case{"pause in wave", true, &GameViewController::PressPause},
+                          Case{"escape in wave", true, &GameViewController::PressEscape}}) {
+        SCOPED_TRACE(c.m_Name);
+        if (c.m_InWave && !Screen().IsIn(View::PlayWave)) {
+            PlayWaveThatLasts();
+        }
+        const View from = Screen().GetState();
+        Screen().PressFastForward();
+        EXPECT_EQ((Screen().*c.m_Pause)(), PressResult::Done());
+        Frames(2);
+        EXPECT_EQ(Screen().GetState(), View::ShowOptions);
+        EXPECT_TRUE(Screen().m_Display.m_Paused);
+        if (c.m_InWave) {
+            EXPECT_FALSE(Screen().m_Display.m_SaveAndQuitButton) << "no save mid-wave";
+        }
+        const std::uint64_t steps = platform::Clock::Get().GetFixedStepCount();
+        Frames(10);
+        EXPECT_EQ(platform::Clock::Get().GetFixedStepCount(), steps);
+        // Inside the pause, Escape closes what is innermost first.
+        Screen().PressSettings();
+        Screen().PressAbandon();
+        EXPECT_EQ(Screen().PressEscape(), PressResult::Done());
+        EXPECT_FALSE(Screen().m_Display.m_SettingsPanel);
+        EXPECT_EQ(Screen().PressEscape(), PressResult::Done());
+        EXPECT_FALSE(Screen().m_Display.m_AbandonConfirm);
+        EXPECT_EQ(Screen().PressResume(), PressResult::Done());
+        Frames(2);
+        EXPECT_EQ(Screen().GetState(), from);
+        EXPECT_FALSE(Screen().m_Display.m_Paused);
+        Frames(1);
+        EXPECT_GT(platform::Clock::Get().GetFixedStepCount(), steps);
+    }
+    EXPECT_EQ(Screen().PressResume(), PressResult::Refused("UI_Refusal_NotOpen"));
+}
+
+// A key does what its button does, where the state table offers the button: Space over a
+// tutorial starts no wave (it used to, reaching the turn loop past the screen), the build
+// phase's keys follow the keyboard preference, and pause answers over its own panel.
+TEST_F(GameViewControllerTest, ShortcutsObeyTheScreensStateTable) {
+    struct Case {
+        const char* m_Name;
+        View m_From;
+        bool m_IsKeyboardOn;
+        ShortcutKey m_Key;
+        bool m_IsDone;
+        View m_To;
+    };
+    const std::vector<Case> cases{
+        {"space over a tutorial", View::ShowTutorial, true, ShortcutKey::StartWave, false,
+         View::ShowTutorial},
+        {"skip over a tutorial", View::ShowTutorial, true, ShortcutKey::Skip, false,
+         View::ShowTutorial},
+        {"space over the options", View::ShowOptions, true, ShortcutKey::StartWave, false,
+         View::ShowOptions},
+        {"space with the keyboard off", View::BuildPhase, false, ShortcutKey::StartWave, false,
+         View::BuildPhase},
+        {"escape over the options", View::ShowOptions, true, ShortcutKey::Escape, true,
+         View::BuildPhase},
+        {"pause in the build phase", View::BuildPhase, true, ShortcutKey::Pause, true,
+         View::ShowOptions},
+        {"pause again resumes", View::ShowOptions, true, ShortcutKey::Pause, true,
+         View::BuildPhase},
+        {"space in the build phase", View::BuildPhase, true, ShortcutKey::StartWave, true,
+         View::BuildPhase},
+    };
+    EnterBuildPhase();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        if (c.m_From == View::ShowTutorial) {
+            Screen().PressHowToPlay();
+        }
+        Enter(c.m_From);
+        InventoryManager::Instance().SetKeyboardInputEnabled(c.m_IsKeyboardOn);
+        EXPECT_EQ(PressShortcut(Screen(), c.m_Key).m_IsDone, c.m_IsDone);
+        EXPECT_EQ(Game().m_RequestStartWave, c.m_IsDone && c.m_Key == ShortcutKey::StartWave);
+        Screen().m_Fsm.Update();
+        EXPECT_EQ(Screen().GetState(), c.m_To);
+        if (c.m_From == View::ShowTutorial) {
+            Screen().HideTutorialPopup();
+            Screen().m_Fsm.Update();
+        }
+    }
+    Frames(2);
+    EXPECT_EQ(Screen().GetState(), View::PlayWave);
 }
 
 // The button shows the ability held, and acts in the phase the ability names while its mana
@@ -284,8 +396,7 @@ TEST_F(GameViewControllerTest, EscapeClosesWhatIsOpenOrOpensTheOptions) {
          "UI_Refusal_OwnButton"},
         {"EnemyDetailsStay", View::ShowEnemyDetailsPopup, GamePopup::None,
          View::ShowEnemyDetailsPopup, "UI_Refusal_NothingToClose"},
-        {"WaveGoesOn", View::PlayWave, GamePopup::None, View::PlayWave,
-         "UI_Refusal_NothingToClose"},
+        {"WavePauses", View::PlayWave, GamePopup::None, View::ShowOptions, ""},
         {"EncounterStays", View::Encounter, GamePopup::None, View::Encounter,
          "UI_Refusal_NothingToClose"},
         {"GameOverStays", View::GameOver, GamePopup::None, View::GameOver,

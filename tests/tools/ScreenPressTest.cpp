@@ -99,6 +99,9 @@ protected:
 TEST_F(ScreenPressTest, SimPlayAnswersEachActionAsTheScreensPressDoes) {
     using View = GameViewController;
     const std::vector<ScriptedPress> script{
+        Action("pause", &View::PressPause),
+        Action("resume", &View::PressResume),
+        Action("resume", &View::PressResume),
         Action("take", &View::PressFirstCard),
         Action("wave", &View::PressStartWave),
         Action("take", &View::PressFirstCard),

@@ -53,7 +53,8 @@ TEST(SimPlayTest, AnUnknownActionIsRefusedAndTheRunGoesOnUnchanged) {
         "> jump\n  unknown action \"jump\": expected one of " +
         std::string(
             "take, skip, move X Y, rotate, place, cancel, choose N, press LABEL, encounter, wave "
-            "[ability], ability, fast, options, close, abandon, restart, save-quit, howto, escape, "
+            "[ability], ability, fast, pause, resume, options, close, abandon, restart, save-quit, "
+            "howto, escape, "
             "map; at the end: next, continue, again\n");
     const std::size_t refused = with.find(refusal);
     ASSERT_NE(refused, std::string::npos) << with;
@@ -169,7 +170,7 @@ TEST(SimPlayTest, TheEndScreenPagesTheUnlocksThenPlaysAgainOrLeaves) {
             out << "wave\npress Continue\n";
         }
         out << "continue\nnext\nnext\nnext\nnext\nagain\n"
-            << "wave\npress Continue\noptions\nabandon\ncontinue\ntake\n";
+            << "wave\npress Continue\noptions\nabandon\nabandon\ncontinue\ntake\n";
     }
     const SimResult run =
         RunSim("play --seed 1 --mode Campaign --guild Founders --script '" + script + "'");

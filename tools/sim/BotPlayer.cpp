@@ -103,6 +103,8 @@ bool BotPlayer::CanSkip() const {
 const RunEndReport* BotPlayer::EndRun() {
     if (!IsOver() && ReachBuildPhase()) {
         Act("options");
+        // Asked, then answered.
+        Act("abandon");
         Act("abandon");
     }
     return m_Session.GetRunEndReport();

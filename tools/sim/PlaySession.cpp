@@ -43,6 +43,8 @@ ScreenPress FindScreenPress(std::string_view a_Action) {
         {"place", &GameViewController::PressPlace},
         {"cancel", &GameViewController::PressCancel},
         {"fast", &GameViewController::PressFastForward},
+        {"pause", &GameViewController::PressPause},
+        {"resume", &GameViewController::PressResume},
         {"options", &GameViewController::PressOptions},
         {"close", &GameViewController::PressClose},
         {"abandon", &GameViewController::PressAbandon},

@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 20> kTurnActions = {
-    "take",    "skip",      "move",      "rotate",  "place",  "cancel",  "choose",
-    "press",   "encounter", "wave",      "ability", "fast",   "options", "close",
-    "abandon", "restart",   "save-quit", "howto",   "escape", "map"};
+constexpr std::array<std::string_view, 22> kTurnActions = {
+    "take",      "skip",    "move",      "rotate", "place",  "cancel", "choose",  "press",
+    "encounter", "wave",    "ability",   "fast",   "pause",  "resume", "options", "close",
+    "abandon",   "restart", "save-quit", "howto",  "escape", "map"};
 constexpr std::array<std::string_view, 3> kRunEndActions = {"next", "continue", "again"};
 
 std::vector<std::string_view> SplitWords(std::string_view a_Line) {

@@ -9,11 +9,9 @@
 #include "persistence/InventoryManager.h"
 #include "persistence/PreferencesSaveData.h"
 #include "platform/DataFolder.h"
+#include "presentation/SettingsScreen.h"
 
 namespace {
-
-// Window sizes by the preferences' resolution index.
-constexpr int kResolutions[][2] = {{1280, 720}, {1600, 900}, {1920, 1080}, {2560, 1440}};
 
 // The player's own folder for saves and preferences, made when it is not there yet. The reason
 // on stderr, and false, when it cannot be used; nothing is read or written then.
@@ -62,10 +60,12 @@ int main(int a_Argc, char** a_Argv) {
     inventory.LoadPreferences();
     const PreferencesSaveData& preferences = inventory.m_PreferencesSaveData;
     GameApp::Settings settings;
-    const int count = static_cast<int>(sizeof(kResolutions) / sizeof(kResolutions[0]));
-    const int index = std::clamp(preferences.m_ScreenResolutionIndex, 0, count - 1);
-    settings.m_Width = kResolutions[index][0];
-    settings.m_Height = kResolutions[index][1];
+    const int count = static_cast<int>(kWindowSizes.size());
+    inventory.m_NumScreenResolutions = count;
+    const WindowSize size = kWindowSizes[static_cast<std::size_t>(
+        std::clamp(preferences.m_ScreenResolutionIndex, 0, count - 1))];
+    settings.m_Width = size.m_Width;
+    settings.m_Height = size.m_Height;
     settings.m_FullScreen = preferences.m_FullScreenEnabled;
     GameApp app(std::move(settings));
     if (!app.Start()) {

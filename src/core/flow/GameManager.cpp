@@ -81,6 +81,11 @@ void GameManager::Reset() {
     m_Score.reset();
     m_RequestedEncounters.clear();
     m_TriggeredTutorials.clear();
+    // Leaving a paused or sped-up run leaves the clock at its normal pace.
+    m_IsPaused = false;
+    m_SpeedStep = 0;
+    m_FastForward = false;
+    SetGameSpeed(1.0f);
     // The island goes next; nothing of it may stay selected, dragged or highlighted.
     m_SelectedObject.Reset();
     platform::Scene::Get().Destroy(m_SelectionHighlight.Get());
@@ -126,16 +131,27 @@ void GameManager::RequestEncounters(const Encounter& a_Template, int a_Count) {
     }
 }
 
+// Unlike a step scaled by the speed, more steps of the same length keep every look a tower takes
+// and every step an enemy walks: a faster game only shows the same wave sooner.
 void GameManager::SetGameSpeed(float a_GameSpeed) {
     m_GameSpeed = a_GameSpeed;
-    platform::Clock::Get().SetGameSpeed(a_GameSpeed);
+    platform::Clock::Get().SetStepRate(m_IsPaused ? 0.0f : a_GameSpeed);
 }
 
-void GameManager::SetFastForwardEnabled(bool a_Enabled) {
-    m_FastForward = a_Enabled;
-    InventoryManager::Instance().SetFastForwardEnabled(a_Enabled);
-    SetGameSpeed(a_Enabled ? kFastForwardSpeed : 1.0f);
+void GameManager::SetSpeedStep(int a_Step) {
+    m_SpeedStep = std::clamp(a_Step, 0, static_cast<int>(kSpeedSteps.size()) - 1);
+    m_FastForward = m_SpeedStep > 0;
+    SetGameSpeed(kSpeedSteps[static_cast<std::size_t>(m_SpeedStep)]);
     RunServices::Get().GetScreen().RefreshFastForwardButton();
+}
+
+void GameManager::StepFastForward() {
+    SetSpeedStep((m_SpeedStep + 1) % static_cast<int>(kSpeedSteps.size()));
+}
+
+void GameManager::SetPaused(bool a_Paused) {
+    m_IsPaused = a_Paused;
+    SetGameSpeed(m_GameSpeed);
 }
 
 bool GameManager::IsFirstTurn() const {

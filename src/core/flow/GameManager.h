@@ -2,6 +2,7 @@
 
 #include "core/flow/LayerGuard.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -35,7 +36,8 @@ public:
     static constexpr float kBeginTurnDelay = 0.3f;
     static constexpr float kBeginTurnWait = 0.2f;
     static constexpr float kAdvanceHandWait = 0.2f;
-    static constexpr float kFastForwardSpeed = 1.5f;
+    // The speeds the player steps through, the first the normal one.
+    static constexpr std::array<float, 4> kSpeedSteps{1.0f, 1.5f, 2.0f, 3.0f};
 
     GameManager() = default;
     // A fresh instance starts without a machine (the template never runs one) and answers the
@@ -62,7 +64,11 @@ public:
     float m_StateDelayCounter = 0.0f;
     bool m_WereHandTilesAdvanced = false;
     float m_GameSpeed = 1.0f;
+    // Above the normal speed.
     bool m_FastForward = false;
+    // Index into kSpeedSteps.
+    int m_SpeedStep = 0;
+    bool m_IsPaused = false;
     std::vector<TutorialPage> m_TriggeredTutorials;
     // Writes every transition of the turn loop to the debug log.
     bool m_IsDebugActivated = false;
@@ -90,8 +96,16 @@ public:
     void InitNewGame();
     // False when the saved run could not be rebuilt; nothing of it is deleted then.
     bool InitSavedGame();
+    // Speed runs more fixed steps per frame, never longer ones, so a wave ends the same at every
+    // speed (the combat step stays the clock's own).
     void SetGameSpeed(float a_GameSpeed);
-    void SetFastForwardEnabled(bool a_Enabled);
+    // One of kSpeedSteps, clamped; refreshes the fast-forward button.
+    void SetSpeedStep(int a_Step);
+    // The next speed step, after the fastest the normal one.
+    void StepFastForward();
+    void SetFastForwardEnabled(bool a_Enabled) { SetSpeedStep(a_Enabled ? 1 : 0); }
+    // No fixed step runs while paused; frames and the screens go on.
+    void SetPaused(bool a_Paused);
     void CloseTutorials();
     bool IsFirstTurn() const;
     void AddInvincibilityForWaves(int a_InvincibleForWaves) override;

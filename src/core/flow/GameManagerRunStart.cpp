@@ -84,7 +84,7 @@ GameManager::State GameManager::OnStartNewGame(Step a_Step, const State&) {
             services.m_Waves->MultiplyWaveBudget(campaign->m_WaveBudgetMultiplier);
         }
     }
-    SetFastForwardEnabled(inventory.m_PreferencesSaveData.m_FastForwardEnabled);
+    SetSpeedStep(inventory.m_PreferencesSaveData.m_DefaultSpeedStep);
 
     bool resumed = false;
     if (hasSavedRun) {

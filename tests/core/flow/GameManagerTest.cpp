@@ -221,14 +221,25 @@ TEST_F(GameManagerTest, StartingANewRunFromInsideTheTurnLoopIsSafe) {
     EXPECT_EQ(std::count(states.begin(), states.end(), "OnStartNewGame"), 2);
 }
 
-TEST_F(GameManagerTest, FastForwardSetsTheCombatSpeedAndThePreference) {
+// Speed runs more steps per frame, the step's own length stays; a run starts at the speed the
+// settings chose, and a pause holds the steps whatever the speed.
+TEST_F(GameManagerTest, SpeedStepsRunMoreStepsAndARunStartsAtTheDefaultSpeed) {
+    InventoryManager::Instance().SetDefaultSpeedStep(2);
     StartRun(Mode::Campaign);
-    Game().SetFastForwardEnabled(true);
-    EXPECT_FLOAT_EQ(Game().m_GameSpeed, 1.5f);
-    EXPECT_FLOAT_EQ(platform::Clock::Get().GetGameSpeed(), 1.5f);
-    EXPECT_TRUE(InventoryManager::Instance().m_PreferencesSaveData.m_FastForwardEnabled);
-    Game().SetFastForwardEnabled(false);
+    EXPECT_FLOAT_EQ(Game().m_GameSpeed, 2.0f);
+    EXPECT_FLOAT_EQ(platform::Clock::Get().GetStepRate(), 2.0f);
     EXPECT_FLOAT_EQ(platform::Clock::Get().GetGameSpeed(), 1.0f);
+    Game().SetFastForwardEnabled(true);
+    EXPECT_FLOAT_EQ(platform::Clock::Get().GetStepRate(), 1.5f);
+    Game().SetPaused(true);
+    EXPECT_FLOAT_EQ(platform::Clock::Get().GetStepRate(), 0.0f);
+    Game().SetSpeedStep(9);
+    EXPECT_FLOAT_EQ(Game().m_GameSpeed, 3.0f);
+    EXPECT_FLOAT_EQ(platform::Clock::Get().GetStepRate(), 0.0f);
+    Game().SetPaused(false);
+    EXPECT_FLOAT_EQ(platform::Clock::Get().GetStepRate(), 3.0f);
+    Game().SetFastForwardEnabled(false);
+    EXPECT_FLOAT_EQ(platform::Clock::Get().GetStepRate(), 1.0f);
 }
 
 }  // namespace

@@ -109,7 +109,11 @@ PressResult GameViewController::PressSkip() {
     if (!IsIn(GameViewState::BuildPhase)) {
         return PressResult::Refused("UI_Refusal_SkipInBuildPhase");
     }
-    return m_HandViewer.OnRerollButtonPressed();
+    PressResult result = m_HandViewer.OnRerollButtonPressed();
+    if (result.m_IsDone) {
+        PlaySound(SoundKind::NextTile);
+    }
+    return result;
 }
 
 PressResult GameViewController::PressFirstCard() {

@@ -66,6 +66,7 @@ void AudioManager::OnCreated() {
     m_IsCreated = true;
     StartListeningToResources();
     if (platform::AudioBackend* backend = GetBackend()) {
+        backend->PlayLoop(platform::AudioLoop::Drums, GetClipPath(kDrumLoopClip), 0.0f);
         backend->PauseLoop(platform::AudioLoop::Drums);
     }
 }

@@ -40,7 +40,7 @@ public:
     SceneHooks GetSceneHooks() const override { return {.m_Frame = true}; }
     void OnFrame(float a_FrameTime) override;
 
-    // Pauses the drums (they wait for a wave).
+    // Starts the drums paused: they wait for a wave.
     void OnCreated();
 
     // One clip of the kind, picked uniformly; nothing, and no draw, while sounds are muted.

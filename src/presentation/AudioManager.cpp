@@ -187,8 +187,10 @@ void AudioManager::CrossFadeAmbience(const std::string& a_Clip) {
     const platform::AudioLoop oldLoop = m_AmbienceLoop;
     const platform::AudioLoop newLoop = GetOldAmbienceLoop();
     // A fade still running loses its outgoing track at once: only two players take part.
-    const float oldVolume =
-        m_CrossFadeIn.m_Running ? m_CrossFadeIn.GetVolume() : GetAmbienceTarget();
+    float oldVolume = m_CrossFadeIn.m_Running ? m_CrossFadeIn.GetVolume() : GetAmbienceTarget();
+    if (m_AmbienceClip.empty()) {
+        oldVolume = 0.0f;
+    }
     m_AmbienceClip = a_Clip;
     m_AmbienceLoop = newLoop;
     m_CrossFadeIn = platform::VolumeFade::Start(0.0f, GetAmbienceTarget(), kCrossFadeSeconds);

@@ -64,6 +64,7 @@ PressResult GameViewController::PressCancel() {
         reward->UnCollect();
     }
     m_CurrentlyPlacingReward.Reset();
+    PlaySound(SoundKind::PlacementCancel);
     return PressResult::Done();
 }
 
@@ -73,6 +74,7 @@ PressResult GameViewController::PressRotate() {
         return PressResult::Refused("UI_Refusal_NothingHeld");
     }
     RunServices::Get().m_Grid->RotateTileGroup(*held);
+    PlaySound(SoundKind::TileRotate);
     return PressResult::Done();
 }
 

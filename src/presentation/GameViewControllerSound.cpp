@@ -1,12 +1,19 @@
 #include "presentation/AudioManager.h"
 #include "presentation/GameViewController.h"
 
+// Without a backend (headless) the manager is not even made: a run without sound has no trace of
+// it in the scene.
+
 void GameViewController::PlaySound(SoundKind a_Kind) {
-    AudioManager::Get().PlaySound(a_Kind);
+    if (AudioManager::GetBackend()) {
+        AudioManager::Get().PlaySound(a_Kind);
+    }
 }
 
 void GameViewController::SetDrumLoopEnabled(bool a_Enabled) {
-    AudioManager::Get().SetDrumLoopEnabled(a_Enabled);
+    if (AudioManager::GetBackend()) {
+        AudioManager::Get().SetDrumLoopEnabled(a_Enabled);
+    }
 }
 
 void GameViewController::SetGameEndState(GameEndState a_State) {

@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     nlohmann-json3-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libsdl2-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-dejavu-core
+    libsdl2-dev libsdl2-mixer-dev libgl-dev libgl1-mesa-dri libimgui-dev libstb-dev fonts-dejavu-core
     xvfb xauth
     clang libclang-rt-14-dev
 )

@@ -13,6 +13,7 @@
 
 #include <sys/resource.h>
 
+#include "app/AppSound.h"
 #include "app/Gl.h"
 #include "app/IslandCensus.h"
 #include "combat/TileTower.h"
@@ -60,6 +61,7 @@ GameApp::~GameApp() {
     if (m_Window) {
         SDL_DestroyWindow(m_Window);
     }
+    AppSound::Stop();
     SDL_Quit();
 }
 
@@ -68,6 +70,7 @@ bool GameApp::Start() {
         std::fprintf(stderr, "The window cannot open: %s\n", SDL_GetError());
         return false;
     }
+    AppSound::Start();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -233,6 +236,9 @@ bool GameApp::RunFrame(float a_FrameTime) {
         ApplyShortcuts(shortcuts);
     }
     m_Input.Update(input, a_FrameTime);
+    if (ViewManager::HasInstance()) {
+        AppSound::Follow(ViewManager::Instance().GetScreen());
+    }
     platform::Clock::Get().Advance(a_FrameTime);
     m_CameraControl.LateUpdate(a_FrameTime);
     FollowIsland();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "presentation/AudioManager.h"
 #include "presentation/UiStrings.h"
 #include "presentation/ViewManager.h"
 
@@ -11,6 +12,9 @@ bool UiScreens::Button(const std::string& a_Label, float a_Width) {
     const bool pressed = ImGui::Button(a_Label.c_str(), {a_Width, 0.0f});
     const std::size_t hidden = a_Label.find("##");
     NameLastItem(hidden == std::string::npos ? a_Label : a_Label.substr(hidden + 2));
+    if (pressed) {
+        AudioManager::Get().PlaySound(SoundKind::Button);
+    }
     return pressed;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SoundKind.h"
 #include "grid/GridPosition.h"
 
 class Blueprint;
@@ -77,6 +78,10 @@ public:
     // The reward whose tile group the player is placing; null when none is.
     virtual void SetCurrentlyPlacingReward(Reward* /*a_Reward*/) {}
     virtual void OnRerollButtonPressed() {}
+    // Feedback the run asks for; a screen without sound ignores it.
+    virtual void PlaySound(SoundKind /*a_Kind*/) {}
+    // The battle drums: on while a wave runs.
+    virtual void SetDrumLoopEnabled(bool /*a_Enabled*/) {}
 };
 
 // Keys the turn loop reads.

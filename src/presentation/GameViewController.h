@@ -241,7 +241,7 @@ public:
 
     // What the turn loop asks of the screen.
     void RequestState(InGameState a_State) override;
-    void SetGameEndState(GameEndState a_State) override { m_GameEndState = a_State; }
+    void SetGameEndState(GameEndState a_State) override;
     void ShowFloatingMessage(const std::string& a_Text) override;
     void ShowBlueprintCompleted(const Blueprint& a_Blueprint,
                                 const std::vector<GridPosition>& a_Cells) override;
@@ -263,6 +263,8 @@ public:
         m_CurrentlyPlacingReward = a_Reward;
     }
     void OnRerollButtonPressed() override { PressSkip(); }
+    void PlaySound(SoundKind a_Kind) override;
+    void SetDrumLoopEnabled(bool a_Enabled) override;
 
     // The states (GameViewControllerStates.cpp).
     State OnIdle(Step a_Step, const State& a_Other);

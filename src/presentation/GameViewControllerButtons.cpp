@@ -65,6 +65,7 @@ PressResult GameViewController::PressCancel() {
         reward->UnCollect();
     }
     m_CurrentlyPlacingReward.Reset();
+    PlaySound(SoundKind::PlacementCancel);
     return PressResult::Done();
 }
 
@@ -74,6 +75,7 @@ PressResult GameViewController::PressRotate() {
         return PressResult::Refused("UI_Refusal_NothingHeld");
     }
     RunServices::Get().m_Grid->RotateTileGroup(*held);
+    PlaySound(SoundKind::TileRotate);
     return PressResult::Done();
 }
 
@@ -126,7 +128,11 @@ PressResult GameViewController::PressSkip() {
     if (!IsIn(GameViewState::BuildPhase)) {
         return PressResult::Refused("UI_Refusal_SkipInBuildPhase");
     }
-    return m_HandViewer.OnRerollButtonPressed();
+    PressResult result = m_HandViewer.OnRerollButtonPressed();
+    if (result.m_IsDone) {
+        PlaySound(SoundKind::NextTile);
+    }
+    return result;
 }
 
 PressResult GameViewController::PressFirstCard() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "platform/Clock.h"
 #include "platform/Localisation.h"
 #include "platform/Scene.h"
+#include "platform/SilentAudioBackend.h"
+#include "presentation/AudioManager.h"
 #include "presentation/GameShortcuts.h"
 #include "presentation/GameViewController.h"
 #include "presentation/PressResultPrinter.h"
@@ -342,6 +345,31 @@ TEST_F(GameViewControllerTest, ShortcutsObeyTheScreensStateTable) {
     }
     Frames(2);
     EXPECT_EQ(Screen().GetState(), View::PlayWave);
+}
+
+// The drums beat while a wave runs; the wave's end and a skip sound.
+TEST_F(GameViewControllerTest, TheDrumsPlayDuringAWaveAndTheTurnsMomentsSound) {
+    auto backend = std::make_shared<platform::SilentAudioBackend>();
+    AudioManager::SetBackend(backend);
+    const auto played = [&backend](std::string_view a_Kind) {
+        return std::count_if(backend->GetPlayedClips().begin(), backend->GetPlayedClips().end(),
+                             [a_Kind](const platform::SilentAudioBackend::Clip& a_Clip) {
+                                 return a_Clip.m_Clip.rfind(std::string(a_Kind) + "_", 0) == 0;
+                             });
+    };
+    EnterBuildPhase();
+    EXPECT_FALSE(AudioManager::Get().IsDrumLoopEnabled());
+    ASSERT_TRUE(Screen().PressSkip().m_IsDone);
+    EXPECT_EQ(played("next_tile"), 1);
+    m_Waves->m_WaveFrames = 5;
+    Screen().PressStartWave();
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::PlayWave; }));
+    EXPECT_TRUE(AudioManager::Get().IsDrumLoopEnabled());
+    EXPECT_FALSE(backend->GetLoop(platform::AudioLoop::Drums).m_Paused);
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::BuildPhase; }));
+    EXPECT_FALSE(AudioManager::Get().IsDrumLoopEnabled());
+    EXPECT_EQ(played("wave_complete"), 1);
+    AudioManager::SetBackend(nullptr);
 }
 
 // The button shows the ability held, and acts in the phase the ability names while its mana

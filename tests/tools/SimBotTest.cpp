@@ -123,6 +123,26 @@ TEST(SimBotTest, ASoakOverEveryModeEndsEveryRun) {
     }
 }
 
+// Sound draws from a generator of its own: asking a silent backend for every sound, muting it, or
+// having no sound at all plays the very same runs.
+TEST(SimBotTest, SoundOnMutedOrHeadlessPlaysTheSameRuns) {
+    for (const char* mode : {"Campaign", "Gauntlet", "Daily", "Endless", "EndlessSingleLane"}) {
+        SCOPED_TRACE(mode);
+        const std::string series =
+            std::string("bot --runs 3 --date 2025-03-14 --mode ") + mode + " --sound ";
+        const SimResult headless = RunSim(series + "none");
+        const SimResult silent = RunSim(series + "silent");
+        const SimResult muted = RunSim(series + "muted");
+        ASSERT_EQ(headless.m_ExitCode, 0) << headless.m_Err;
+        EXPECT_TRUE(Contains(headless.m_Out, "state hash ")) << headless.m_Out;
+        EXPECT_EQ(silent.m_Out, headless.m_Out);
+        EXPECT_EQ(muted.m_Out, headless.m_Out);
+        EXPECT_TRUE(Contains(silent.m_Err, "sounds played ")) << silent.m_Err;
+        EXPECT_FALSE(Contains(silent.m_Err, "sounds played 0\n")) << silent.m_Err;
+        EXPECT_TRUE(Contains(muted.m_Err, "sounds played 0\n")) << muted.m_Err;
+    }
+}
+
 TEST(SimBotTest, AnUnknownModeIsRefused) {
     const SimResult run = RunSim("bot --mode Sprint");
     EXPECT_NE(run.m_ExitCode, 0);

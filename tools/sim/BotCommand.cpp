@@ -15,6 +15,8 @@
 #include "SimFolders.h"
 #include "core/flow/RunEndRecord.h"
 #include "platform/Engine.h"
+#include "platform/SilentAudioBackend.h"
+#include "presentation/AudioManager.h"
 
 namespace {
 
@@ -33,7 +35,26 @@ struct BotOptions {
     int m_StuckAfter = BotPlayer::kStuckAfterTurns;
     bool m_Trace = false;
     std::string m_Record;
+    // none: no sound at all, as headless runs go; silent: every sound asked of a backend that
+    // plays nothing; muted: the same with both mute switches on.
+    std::string m_Sound = "none";
 };
+
+// The sound the series runs with; the silent backend when there is one, to count what it played.
+std::shared_ptr<platform::SilentAudioBackend> SetUpBotSound(const std::string& a_Sound) {
+    if (a_Sound == "none") {
+        AudioManager::SetBackend(nullptr);
+        return nullptr;
+    }
+    auto backend = std::make_shared<platform::SilentAudioBackend>();
+    AudioManager::SetBackend(backend);
+    auto manager = std::make_unique<AudioManager>();
+    manager->m_MuteSounds = a_Sound == "muted";
+    manager->m_MuteAmbience = a_Sound == "muted";
+    AudioManager::SetTemplate(std::move(manager));
+    AudioManager::Get();
+    return backend;
+}
 
 // Plays the run the session shows and leaves it for the menus; false when it would not go.
 bool BotPlayOneRun(PlaySession& a_Session, const BotOptions& a_Options,
@@ -81,6 +102,7 @@ void RunBot(const BotOptions& a_Options) {
     // One engine for the whole series, emptied once: every run after the first is entered from
     // the menus the one before went back to, as a player plays one after the other.
     platform::ResetEngine();
+    const std::shared_ptr<platform::SilentAudioBackend> sound = SetUpBotSound(a_Options.m_Sound);
     SimDataFolder dataFolder(a_Options.m_Folders);
     LoadSimContent(a_Options.m_Folders.GetContentFolder());
     std::unique_ptr<PlaySession> session;
@@ -121,6 +143,9 @@ void RunBot(const BotOptions& a_Options) {
         }
         std::printf("waves reached (wave:runs):%s\n", distribution.c_str());
     }
+    if (sound) {
+        std::fprintf(stderr, "sounds played %zu\n", sound->GetPlayedClips().size());
+    }
     if (!leftEveryRun) {
         std::fprintf(stderr, "a run could not be left for the menus; the series stopped there\n");
     }
@@ -149,6 +174,8 @@ void AddBotCommand(CLI::App& a_App) {
                {1, kMaxStuckAfter});
     command->add_option("--record", options->m_Record,
                         "Write the run's actions to a file that `sim replay` plays again");
+    command->add_option("--sound", options->m_Sound, "Sound of the runs: none, silent or muted")
+        ->check(CLI::IsMember({"none", "silent", "muted"}));
     command->add_flag("--trace", options->m_Trace,
                       "Print the bot's actions and their answers, and the island after each wave");
     command->callback([options]() { RunBot(*options); });

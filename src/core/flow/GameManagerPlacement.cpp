@@ -56,6 +56,7 @@ void GameManager::PlaceCurrentTileGroup() {
     grid.CalculatePaths();
     m_TilesPlacedThisTurn += 1;
     services.GetScreen().UpdateRerollCost();
+    services.GetScreen().PlaySound(SoundKind::TilePlacement);
 }
 
 void GameManager::CancelCurrentTileGroupPlacement() {

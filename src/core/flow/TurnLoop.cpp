@@ -83,6 +83,7 @@ GameManager::State GameManager::OnCheckForEncounters(Step a_Step, const State&) 
     }
     const Encounter* encounter = m_RequestedEncounters.front();
     RunServices::Get().m_Encounters->CreateEncounter(*encounter);
+    RunServices::Get().GetScreen().PlaySound(SoundKind::Encounter);
     ForEachArtifact(
         [encounter](ArtifactHooks& a_Artifact) { a_Artifact.OnEncounter(encounter->m_Category); });
     // The front is still this encounter: hooks only ever append.
@@ -234,6 +235,7 @@ GameManager::State GameManager::OnPlayWave(Step a_Step, const State&) {
     switch (a_Step) {
         case Step::Enter:
             m_LastMainState = FSM_STATE(GameManager, OnPlayWave);
+            RunServices::Get().GetScreen().SetDrumLoopEnabled(true);
             BeginWave();
             return {};
         case Step::Update:
@@ -241,11 +243,13 @@ GameManager::State GameManager::OnPlayWave(Step a_Step, const State&) {
                 return {};
             }
             CountWave();
+            RunServices::Get().GetScreen().PlaySound(SoundKind::WaveComplete);
             return FSM_STATE(GameManager, CheckForGameComplete);
         case Step::Leave:
             // A second press of the start button before it hid must not start the next wave too.
             m_RequestStartWave = false;
             // Also on the way to OnIdle, when the run ends during the wave.
+            RunServices::Get().GetScreen().SetDrumLoopEnabled(false);
             EndWave();
             return {};
         default:

@@ -1,0 +1,39 @@
+#include "app/AppSound.h"
+
+#include <string>
+
+#include "app/MixerAudioBackend.h"
+#include "core/SoundKind.h"
+#include "presentation/AudioManager.h"
+
+namespace AppSound {
+
+namespace {
+bool s_PreferencesRead = false;
+}  // namespace
+
+void Start() {
+    AudioManager::SetSoundFolder(SHOREGUARD_SOUND_DIR);
+    AudioManager::SetBackend(MixerAudioBackend::Open());
+    AudioManager::Get();
+    s_PreferencesRead = false;
+}
+
+void Follow(ScreenHooks::Screen a_Screen) {
+    if (a_Screen == ScreenHooks::Screen::None) {
+        return;
+    }
+    AudioManager& audio = AudioManager::Get();
+    if (!s_PreferencesRead) {
+        s_PreferencesRead = true;
+        audio.LoadPreferences();
+    }
+    audio.CrossFadeAmbience(std::string(
+        a_Screen == ScreenHooks::Screen::InGame ? kRunAmbienceClip : kMenuAmbienceClip));
+}
+
+void Stop() {
+    AudioManager::SetBackend(nullptr);
+}
+
+}  // namespace AppSound

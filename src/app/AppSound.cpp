@@ -4,6 +4,7 @@
 
 #include "app/MixerAudioBackend.h"
 #include "core/SoundKind.h"
+#include "persistence/InventoryManager.h"
 #include "presentation/AudioManager.h"
 
 namespace AppSound {
@@ -17,6 +18,12 @@ void Start() {
     AudioManager::SetBackend(MixerAudioBackend::Open());
     AudioManager::Get();
     s_PreferencesRead = false;
+    // A switch or level changed on the settings screen is heard at once.
+    InventoryManager::Instance().m_ApplyAudioVolumes = [](float, float) {
+        if (s_PreferencesRead) {
+            AudioManager::Get().LoadPreferences();
+        }
+    };
 }
 
 void Follow(ScreenHooks::Screen a_Screen) {
@@ -33,6 +40,7 @@ void Follow(ScreenHooks::Screen a_Screen) {
 }
 
 void Stop() {
+    InventoryManager::Instance().m_ApplyAudioVolumes = nullptr;
     AudioManager::SetBackend(nullptr);
 }
 

@@ -5,7 +5,6 @@
 
 #include "persistence/InventoryManager.h"
 #include "persistence/PreferencesSaveData.h"
-#include "platform/PreferenceStore.h"
 
 namespace {
 
@@ -237,19 +236,23 @@ void AudioManager::SetMuteSounds(bool a_Mute) {
     if (a_Mute) {
         m_DelayedSounds.clear();
     }
-    platform::PreferenceStore::Get().SetInt(kMuteSoundsKey, a_Mute ? 1 : 0);
+    // The settings screen's switch: one place keeps it.
+    InventoryManager::Instance().SetEffectsMuted(a_Mute);
 }
 
 void AudioManager::SetMuteAmbience(bool a_Mute) {
     m_MuteAmbience = a_Mute;
-    platform::PreferenceStore::Get().SetInt(kMuteAmbienceKey, a_Mute ? 1 : 0);
+    InventoryManager::Instance().SetAmbianceMuted(a_Mute);
     ApplyAmbienceVolume();
 }
 
 void AudioManager::LoadPreferences() {
-    const platform::PreferenceStore& store = platform::PreferenceStore::Get();
-    m_MuteSounds = store.GetInt(kMuteSoundsKey, 0) != 0;
-    m_MuteAmbience = store.GetInt(kMuteAmbienceKey, 0) != 0;
+    const PreferencesSaveData& preferences = InventoryManager::Instance().m_PreferencesSaveData;
+    m_MuteSounds = preferences.m_EffectsMuted;
+    if (m_MuteSounds) {
+        m_DelayedSounds.clear();
+    }
+    m_MuteAmbience = preferences.m_AmbianceMuted;
     SetAmbienceLevel();
 }
 

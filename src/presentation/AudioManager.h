@@ -24,8 +24,6 @@ public:
     static constexpr float kDrumFadeSeconds = 1.5f;
     static constexpr float kCrossFadeSeconds = 1.4f;
     // Preference keys of the mute switches (0 or 1).
-    static constexpr const char* kMuteSoundsKey = "AudioMuteSounds";
-    static constexpr const char* kMuteAmbienceKey = "AudioMuteAmbience";
 
     // The instance, listening to resource sounds and with its drums paused on first use.
     static AudioManager& Get();

@@ -8,7 +8,6 @@
 #include "platform/Clock.h"
 #include "platform/DataFolder.h"
 #include "platform/EngineTest.h"
-#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/SilentAudioBackend.h"
 #include "presentation/AudioManager.h"
@@ -156,7 +155,7 @@ TEST_F(AudioManagerTest, ASoundPicksOneClipOfItsKindUniformlyFromItsOwnGenerator
 TEST_F(AudioManagerTest, MutedOrHeadlessASoundPlaysNothingAndDrawsNothing) {
     AudioManager& audio = AudioManager::Get();
     audio.SetMuteSounds(true);
-    EXPECT_EQ(platform::PreferenceStore::Get().GetInt(AudioManager::kMuteSoundsKey), 1);
+    EXPECT_TRUE(InventoryManager::Instance().m_PreferencesSaveData.m_EffectsMuted);
     audio.PlaySound(SoundKind::Hit);
     audio.PlaySound(SoundKind::Hit, 0.1f);
     audio.PlayClip("hit_0.wav");
@@ -179,15 +178,17 @@ TEST_F(AudioManagerTest, MutedOrHeadlessASoundPlaysNothingAndDrawsNothing) {
     EXPECT_EQ(NumPlayed(), 1u);
 }
 
-TEST_F(AudioManagerTest, TheMuteSwitchesComeFromThePreferences) {
-    platform::PreferenceStore::Get().SetInt(AudioManager::kMuteSoundsKey, 1);
-    platform::PreferenceStore::Get().SetInt(AudioManager::kMuteAmbienceKey, 0);
+// The settings screen's switches are the ones the sound obeys.
+TEST_F(AudioManagerTest, TheMuteSwitchesComeFromTheSettings) {
+    InventoryManager& inventory = InventoryManager::Instance();
+    inventory.SetEffectsMuted(true);
+    inventory.SetAmbianceMuted(false);
     AudioManager& audio = AudioManager::Get();
     audio.LoadPreferences();
     EXPECT_TRUE(audio.m_MuteSounds);
     EXPECT_FALSE(audio.m_MuteAmbience);
     audio.SetMuteAmbience(true);
-    EXPECT_EQ(platform::PreferenceStore::Get().GetInt(AudioManager::kMuteAmbienceKey), 1);
+    EXPECT_TRUE(inventory.m_PreferencesSaveData.m_AmbianceMuted);
 }
 
 TEST_F(AudioManagerTest, ADelayedSoundPlaysOnceItsTimeHasPassed) {

@@ -129,8 +129,8 @@ std::string DescribeScreen() {
         line += "; ability " + RichText::ToPlainText(screen->GetAbilityLabel()) +
                 (screen->m_Display.m_AbilityButtonAvailable ? "" : " (not now)");
     }
-    if (!screen->m_FloatingMessages.empty()) {
-        line += "; last message " + RichText::ToPlainText(screen->m_FloatingMessages.back());
+    if (!screen->m_MessagesShown.empty()) {
+        line += "; last message " + RichText::ToPlainText(screen->m_MessagesShown.back());
     }
     if (screen->m_Display.m_EndDisplay && screen->m_RunEnd.IsShown()) {
         const RunEndReport& report = screen->m_RunEnd.GetReport();

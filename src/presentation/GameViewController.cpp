@@ -1,6 +1,7 @@
 #include "presentation/GameViewController.h"
 
 #include "core/flow/GameManager.h"
+#include "presentation/EffectsManager.h"
 
 const char* GetGameViewStateName(GameViewState a_State) {
     switch (a_State) {
@@ -56,6 +57,13 @@ void GameViewController::OnCreated() {
     m_Fsm.SetDebugName("GameViewController");
     m_Fsm.Start(FSM_STATE(GameViewController, OnIdle));
     m_HandViewer.UpdateRerollCost();
+    // A new run's screen starts with nothing left over from the last one.
+    EffectsManager::Instance().Clear();
+    m_CombatEffects.StartListeningToCombat();
+}
+
+void GameViewController::OnObjectDestroyed() {
+    m_CombatEffects.StopListeningToCombat();
 }
 
 void GameViewController::OnFrame(float a_FrameTime) {
@@ -154,7 +162,16 @@ void GameViewController::RequestState(InGameState a_State) {
 }
 
 void GameViewController::ShowFloatingMessage(const std::string& a_Text) {
-    m_FloatingMessages.push_back(a_Text);
+    m_MessagesShown.push_back(a_Text);
+    EffectsManager::Instance().PlayFloatingMessage(a_Text, false);
+}
+
+void GameViewController::ShowTilePlaced(GridPosition a_Cell) {
+    EffectsManager::Instance().PlayPlacementEffect(a_Cell);
+}
+
+void GameViewController::ShowTileDestroyed(GridPosition a_Cell) {
+    EffectsManager::Instance().PlayTileDestructionEffect(a_Cell);
 }
 
 void GameViewController::ShowTutorial(const std::vector<TutorialPage>& a_Pages) {

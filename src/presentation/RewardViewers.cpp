@@ -2,6 +2,7 @@
 
 #include "content/ContentManager.h"
 #include "content/DescriptionRarity.h"
+#include "grid/Tile.h"
 #include "modifiers/Reward.h"
 #include "platform/Localisation.h"
 #include "platform/Scene.h"

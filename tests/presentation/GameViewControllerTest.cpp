@@ -610,12 +610,12 @@ TEST_F(GameViewPlacementTest, ThePlacementErrorIsTheIslandsOwnAndChangesNothing)
     const std::string error =
         TileGroup::GetErrorMessageByPlacementError(TileGroup::PlacementError::NotOnGround);
     EXPECT_EQ(m_View->GetPlacementError(), error);
-    m_View->m_FloatingMessages.clear();
+    m_View->m_MessagesShown.clear();
 
     EXPECT_EQ(m_View->PressPlacementError(), PressResult::RefusedBecause(error));
     EXPECT_EQ(m_View->PressPlace(), PressResult::RefusedBecause(error));
 
-    EXPECT_EQ(m_View->m_FloatingMessages, (std::vector<std::string>{error, error}));
+    EXPECT_EQ(m_View->m_MessagesShown, (std::vector<std::string>{error, error}));
     EXPECT_EQ(GameManager::Instance().m_TileGroupToBePlaced.Get(), group);
     EXPECT_TRUE(Grid().m_Tiles.empty());
 }
@@ -646,7 +646,7 @@ TEST_F(GameViewControllerTest, BlueprintsAreListedAndACompletedOneIsLitAndAnnoun
 
     const std::vector<GridPosition> cells{{3, 4}, {3, 5}};
     Screen().ShowBlueprintCompleted(draft, cells);
-    EXPECT_EQ(Screen().m_FloatingMessages.back(), "Draft: <sprite=1>6");
+    EXPECT_EQ(Screen().m_MessagesShown.back(), "Draft: <sprite=1>6");
     EXPECT_EQ(Screen().m_BlueprintHighlight.m_Cells, cells);
 }
 

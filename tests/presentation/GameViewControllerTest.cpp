@@ -12,6 +12,7 @@
 #include "modifiers/RewardFixture.h"
 #include "platform/Localisation.h"
 #include "platform/Scene.h"
+#include "presentation/EffectsManager.h"
 #include "presentation/GameViewController.h"
 #include "presentation/PressResultPrinter.h"
 
@@ -616,6 +617,9 @@ TEST_F(GameViewPlacementTest, ThePlacementErrorIsTheIslandsOwnAndChangesNothing)
     EXPECT_EQ(m_View->PressPlace(), PressResult::RefusedBecause(error));
 
     EXPECT_EQ(m_View->m_MessagesShown, (std::vector<std::string>{error, error}));
+    // On screen once: the second is the same text while the first still shows.
+    ASSERT_EQ(EffectsManager::Instance().m_FloatingMessages.size(), 1u);
+    EXPECT_EQ(EffectsManager::Instance().m_FloatingMessages[0].m_Text, error);
     EXPECT_EQ(GameManager::Instance().m_TileGroupToBePlaced.Get(), group);
     EXPECT_TRUE(Grid().m_Tiles.empty());
 }

@@ -57,6 +57,8 @@ public:
     // A tile went down on the cell, or was destroyed there.
     virtual void ShowTilePlaced(GridPosition /*a_Cell*/) {}
     virtual void ShowTileDestroyed(GridPosition /*a_Cell*/) {}
+    // The lanes' routes were worked out again.
+    virtual void ShowPathsRecomputed() {}
     virtual void ShowTutorial(const std::vector<TutorialPage>& /*a_Pages*/) {}
     virtual void HideTutorial() {}
     virtual void OnSelectionChanged() {}

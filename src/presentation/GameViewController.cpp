@@ -1,6 +1,8 @@
 #include "presentation/GameViewController.h"
 
 #include "core/flow/GameManager.h"
+#include "grid/GridManager.h"
+#include "grid/Path.h"
 #include "presentation/EffectsManager.h"
 
 const char* GetGameViewStateName(GameViewState a_State) {
@@ -172,6 +174,13 @@ void GameViewController::ShowTilePlaced(GridPosition a_Cell) {
 
 void GameViewController::ShowTileDestroyed(GridPosition a_Cell) {
     EffectsManager::Instance().PlayTileDestructionEffect(a_Cell);
+}
+
+void GameViewController::ShowPathsRecomputed() {
+    // Each lane's new route is swept from its spawn end to its crystal.
+    for (const Path* path : GridManager::Instance().GetPaths()) {
+        EffectsManager::Instance().PlayPathEffect(path->m_PathPoints, path->m_Color);
+    }
 }
 
 void GameViewController::ShowTutorial(const std::vector<TutorialPage>& a_Pages) {

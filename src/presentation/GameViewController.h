@@ -233,6 +233,7 @@ public:
     void ShowFloatingMessage(const std::string& a_Text) override;
     void ShowTilePlaced(GridPosition a_Cell) override;
     void ShowTileDestroyed(GridPosition a_Cell) override;
+    void ShowPathsRecomputed() override;
     void ShowBlueprintCompleted(const Blueprint& a_Blueprint,
                                 const std::vector<GridPosition>& a_Cells) override;
     void ShowTutorial(const std::vector<TutorialPage>& a_Pages) override;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "grid/Blueprint.h"
 #include "grid/GridManager.h"
 #include "grid/GridRunHooks.h"
+#include "grid/Path.h"
 #include "modifiers/AbilityManager.h"
 #include "modifiers/RewardFixture.h"
 #include "platform/Localisation.h"
@@ -652,6 +654,13 @@ TEST_F(GameViewControllerTest, BlueprintsAreListedAndACompletedOneIsLitAndAnnoun
     Screen().ShowBlueprintCompleted(draft, cells);
     EXPECT_EQ(Screen().m_MessagesShown.back(), "Draft: <sprite=1>6");
     EXPECT_EQ(Screen().m_BlueprintHighlight.m_Cells, cells);
+    // Each of its cells bursts as sold off.
+    const std::vector<EffectsManager::ParticleBurst>& bursts = EffectsManager::Instance().m_Bursts;
+    EXPECT_EQ(std::count_if(bursts.begin(), bursts.end(),
+                            [](const EffectsManager::ParticleBurst& a_Burst) {
+                                return a_Burst.m_Kind == BurstKind::TileSellOff;
+                            }),
+              2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "app/IslandCensus.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "core/flow/RunEndRecord.h"
 #include "grid/GridManager.h"
 #include "grid/Ground.h"
+#include "presentation/EffectsManager.h"
 #include "presentation/EncounterPanel.h"
 #include "presentation/GameViewController.h"
 #include "presentation/RichText.h"
@@ -102,6 +104,31 @@ std::string DescribeEncounter(const EncounterPanelView& a_Panel) {
            (cards.empty() ? std::string("no cards") : Join(cards));
 }
 
+// The fight's feedback showing now: hit and death bursts, coin pop-ups, the life-loss frame.
+std::string DescribeFightEffects() {
+    if (!EffectsManager::HasInstance()) {
+        return {};
+    }
+    const EffectsManager& effects = EffectsManager::Instance();
+    std::vector<std::string> parts;
+    for (const BurstKind kind : {BurstKind::Hit, BurstKind::Death, BurstKind::CrystalDamage}) {
+        const auto count = std::count_if(effects.m_Bursts.begin(), effects.m_Bursts.end(),
+                                         [kind](const EffectsManager::ParticleBurst& a_Burst) {
+                                             return a_Burst.m_Kind == kind;
+                                         });
+        if (count > 0) {
+            parts.push_back(std::string(GetBurstKindName(kind)) + " " + std::to_string(count));
+        }
+    }
+    if (!effects.m_ResourcePopups.empty()) {
+        parts.push_back("pop-ups " + std::to_string(effects.m_ResourcePopups.size()));
+    }
+    if (effects.IsVignetteShown()) {
+        parts.push_back("vignette");
+    }
+    return parts.empty() ? std::string() : "; effects " + Join(parts);
+}
+
 }  // namespace
 
 std::string DescribeScreen() {
@@ -132,6 +159,7 @@ std::string DescribeScreen() {
     if (const std::size_t pickups = grid.m_Pickups.GetAll().size(); pickups > 0) {
         line += ", pickups " + std::to_string(pickups);
     }
+    line += DescribeFightEffects();
     if (screen->m_Display.m_TutorialPopup && !screen->m_TutorialPages.empty()) {
         line += "; tutorial page " + std::to_string(screen->m_TutorialPageIndex + 1) + " of " +
                 std::to_string(screen->m_TutorialPages.size());
@@ -144,8 +172,8 @@ std::string DescribeScreen() {
         line += "; ability " + RichText::ToPlainText(screen->GetAbilityLabel()) +
                 (screen->m_Display.m_AbilityButtonAvailable ? "" : " (not now)");
     }
-    if (!screen->m_FloatingMessages.empty()) {
-        line += "; last message " + RichText::ToPlainText(screen->m_FloatingMessages.back());
+    if (!screen->m_MessagesShown.empty()) {
+        line += "; last message " + RichText::ToPlainText(screen->m_MessagesShown.back());
     }
     if (screen->m_Display.m_Paused) {
         line += "; paused at speed " + GameViewController::GetSpeedLabel() +

@@ -27,7 +27,7 @@ GameViewController& GetScreen() {
 
 }  // namespace
 
-void UiScreens::DrawInGame(const ViewCamera& a_Camera, float a_FrameTime) {
+void UiScreens::DrawInGame(const ViewCamera& a_Camera) {
     GameViewController* screen = ViewManager::Instance().GetGameViewController();
     if (!screen) {
         return;
@@ -46,7 +46,8 @@ void UiScreens::DrawInGame(const ViewCamera& a_Camera, float a_FrameTime) {
     }
     DrawHand();
     DrawActions();
-    DrawMessages(a_FrameTime);
+    DrawEffects(a_Camera);
+    DrawMessages();
     ImGui::EndDisabled();
     if (isEncounterOpen) {
         DrawEncounter();
@@ -280,44 +281,6 @@ void UiScreens::DrawWavePreviews(const ViewCamera& a_Camera) {
                             IM_COL32(30, 20, 20, 200), 4.0f);
         draw->AddText({min.x + 4.0f, min.y + 2.0f}, IM_COL32(255, 220, 200, 255), label.c_str());
     }
-}
-
-void UiScreens::DrawMessages(float a_FrameTime) {
-    constexpr float kShownSeconds = 3.0f;
-    constexpr std::size_t kMostShown = 3;
-    GameViewController& screen = GetScreen();
-    const std::vector<std::string>& messages = screen.m_FloatingMessages;
-    // A new run's screen starts its messages over.
-    if (m_MessagesScreen != &screen || messages.size() < m_MessagesTaken) {
-        m_MessagesScreen = &screen;
-        m_MessagesTaken = messages.size();
-        m_ShownMessages.clear();
-    }
-    for (; m_MessagesTaken < messages.size(); ++m_MessagesTaken) {
-        m_ShownMessages.push_back({RichText::ToPlainText(messages[m_MessagesTaken]), 0.0f});
-    }
-    for (ShownMessage& message : m_ShownMessages) {
-        message.m_Seconds += a_FrameTime;
-    }
-    std::erase_if(m_ShownMessages, [](const ShownMessage& a_Message) {
-        return a_Message.m_Seconds > kShownSeconds;
-    });
-    if (m_ShownMessages.size() > kMostShown) {
-        m_ShownMessages.erase(m_ShownMessages.begin(), m_ShownMessages.end() - kMostShown);
-    }
-    if (m_ShownMessages.empty()) {
-        return;
-    }
-    const ImGuiViewport* viewport = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos({viewport->WorkPos.x + viewport->WorkSize.x * 0.5f, 60.0f},
-                            ImGuiCond_Always, {0.5f, 0.0f});
-    ImGui::Begin("Message", nullptr, kPanelFlags | ImGuiWindowFlags_NoInputs);
-    for (const ShownMessage& message : m_ShownMessages) {
-        // Each fades over its last second.
-        const float alpha = std::min(1.0f, kShownSeconds - message.m_Seconds);
-        ImGui::TextColored({1.0f, 0.95f, 0.75f, alpha}, "%s", message.m_Text.c_str());
-    }
-    ImGui::End();
 }
 
 void UiScreens::DrawOptions() {

@@ -51,7 +51,7 @@ void UiScreens::Draw(const ViewCamera& a_Camera, float a_FrameTime) {
     const bool fading = view.IsFading() || view.m_IsScreenBlack;
     ImGui::BeginDisabled(fading);
     if (view.GetScreen() == Screen::InGame) {
-        DrawInGame(a_Camera, a_FrameTime);
+        DrawInGame(a_Camera);
     } else {
         DrawMenu(a_FrameTime);
     }

@@ -61,7 +61,7 @@ private:
     void DrawSettings();
 
     // The run (UiInGame.cpp).
-    void DrawInGame(const ViewCamera& a_Camera, float a_FrameTime);
+    void DrawInGame(const ViewCamera& a_Camera);
     void DrawHud();
     // The run's guild crest; its name and perk on hover.
     void DrawGuildBadge();
@@ -73,7 +73,10 @@ private:
     // The held ability with its mana cost; its description and any refusal on hover.
     void DrawAbilityButton(float a_Width);
     void DrawWavePreviews(const ViewCamera& a_Camera);
-    void DrawMessages(float a_FrameTime);
+    // Short feedback (UiEffects.cpp): the floating messages stacked at the top, and over the
+    // island the bursts, the sweeps, the resource pop-ups and the life-loss frame.
+    void DrawMessages();
+    void DrawEffects(const ViewCamera& a_Camera);
     // The options as the pause panel, with the question before abandoning and the settings.
     void DrawOptions();
     void DrawAbandonQuestion();
@@ -96,13 +99,4 @@ private:
     // twice a second, not every frame.
     std::optional<DailyDetailsScreen> m_DailyDetails;
     float m_DailyRefreshSeconds = 0.0f;
-    // The floating messages on screen with the seconds each has shown, and how many of the
-    // screen's messages have been taken up: each shows a while after it comes, then goes.
-    struct ShownMessage {
-        std::string m_Text;
-        float m_Seconds = 0.0f;
-    };
-    std::vector<ShownMessage> m_ShownMessages;
-    std::size_t m_MessagesTaken = 0;
-    const void* m_MessagesScreen = nullptr;
 };

@@ -144,16 +144,20 @@ void Enemy::TakeDamage(float a_Amount) {
 void Enemy::Die() {
     m_IsAlive = false;
     m_HealthCurrent = 0.0f;
-    const Stats& stats = StatsManager::Instance().m_Stats;
-    if (m_CoinDropRoll < stats.m_CoinDropChance + m_CoinDropRollModifier) {
-        ResourceManager::Instance().AddResource(Resource::Coins, stats.m_NumCoinsPerDrop, true,
-                                                false);
+    if (DropsCoins()) {
+        ResourceManager::Instance().AddResource(
+            Resource::Coins, StatsManager::Instance().m_Stats.m_NumCoinsPerDrop, true, false);
     }
     if (Score* score = RunServices::Get().GetGame().GetRunScore()) {
         score->m_EnemiesKilled += 1;
     }
     CombatListener::Raise([this](CombatListener& a_Listener) { a_Listener.OnEnemyKilled(*this); });
     WaveManager::Instance().DestroyEnemy(*this, true);
+}
+
+bool Enemy::DropsCoins() const {
+    return m_CoinDropRoll <
+           StatsManager::Instance().m_Stats.m_CoinDropChance + m_CoinDropRollModifier;
 }
 
 void Enemy::StartHitEffect() {

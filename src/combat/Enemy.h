@@ -129,6 +129,8 @@ public:
     void ChangeBaseWalkSpeed(float a_NewBaseWalkSpeed);
     void ChangeMovementSpeed(float a_Modifier);
     void ChangeCoinDropRollModifier(float a_Modifier);
+    // Whether its death pays a coin drop: its roll against the chance it has now.
+    bool DropsCoins() const;
     // Mirrored exactly when the direction points left or away from the camera.
     void OrientSpriteToDirection(platform::Vec3 a_Direction);
     void SetPath(Path* a_Path, const std::vector<platform::Vec3>& a_Points);

@@ -55,6 +55,11 @@ public:
     // A blueprint was completed on these cells and has paid; it is gone once this returns.
     virtual void ShowBlueprintCompleted(const Blueprint& /*a_Blueprint*/,
                                         const std::vector<GridPosition>& /*a_Cells*/) {}
+    // A tile went down on the cell, or was destroyed there.
+    virtual void ShowTilePlaced(GridPosition /*a_Cell*/) {}
+    virtual void ShowTileDestroyed(GridPosition /*a_Cell*/) {}
+    // The lanes' routes were worked out again.
+    virtual void ShowPathsRecomputed() {}
     virtual void ShowTutorial(const std::vector<TutorialPage>& /*a_Pages*/) {}
     virtual void HideTutorial() {}
     virtual void OnSelectionChanged() {}

@@ -155,6 +155,7 @@ void GridManager::DestroyTile(Tile& a_Tile, bool a_TriggerArtifacts) {
     }
     RunServices::Get().m_Modifiers->OnAchievementsTileDestroyed(a_Tile);
     m_Tiles.Remove(a_Tile);
+    RunServices::Get().GetScreen().ShowTileDestroyed(cell);
     a_Tile.OnDestroyed();
     platform::Scene::Get().Destroy(&a_Tile);
     std::erase(m_TilesBeingDestroyed, handle);

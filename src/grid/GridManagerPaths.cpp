@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/RunServices.h"
 #include "grid/GridManager.h"
 #include "grid/TilePath.h"
 #include "platform/Scene.h"
@@ -118,6 +119,7 @@ void GridManager::CalculatePaths() {
             tile->SetPath(path);
         }
     }
+    RunServices::Get().GetScreen().ShowPathsRecomputed();
 }
 
 std::vector<TilePath*> GridManager::GetAllPathStartTiles() const {

@@ -1,6 +1,9 @@
 #include "presentation/GameViewController.h"
 
 #include "core/flow/GameManager.h"
+#include "grid/GridManager.h"
+#include "grid/Path.h"
+#include "presentation/EffectsManager.h"
 
 const char* GetGameViewStateName(GameViewState a_State) {
     switch (a_State) {
@@ -56,6 +59,13 @@ void GameViewController::OnCreated() {
     m_Fsm.SetDebugName("GameViewController");
     m_Fsm.Start(FSM_STATE(GameViewController, OnIdle));
     m_HandViewer.UpdateRerollCost();
+    // A new run's screen starts with nothing left over from the last one.
+    EffectsManager::Instance().Clear();
+    m_CombatEffects.StartListeningToCombat();
+}
+
+void GameViewController::OnObjectDestroyed() {
+    m_CombatEffects.StopListeningToCombat();
 }
 
 void GameViewController::OnFrame(float a_FrameTime) {
@@ -154,7 +164,23 @@ void GameViewController::RequestState(InGameState a_State) {
 }
 
 void GameViewController::ShowFloatingMessage(const std::string& a_Text) {
-    m_FloatingMessages.push_back(a_Text);
+    m_MessagesShown.push_back(a_Text);
+    EffectsManager::Instance().PlayFloatingMessage(a_Text, false);
+}
+
+void GameViewController::ShowTilePlaced(GridPosition a_Cell) {
+    EffectsManager::Instance().PlayPlacementEffect(a_Cell);
+}
+
+void GameViewController::ShowTileDestroyed(GridPosition a_Cell) {
+    EffectsManager::Instance().PlayTileDestructionEffect(a_Cell);
+}
+
+void GameViewController::ShowPathsRecomputed() {
+    // Each lane's new route is swept from its spawn end to its crystal.
+    for (const Path* path : GridManager::Instance().GetPaths()) {
+        EffectsManager::Instance().PlayPathEffect(path->m_PathPoints, path->m_Color);
+    }
 }
 
 void GameViewController::ShowTutorial(const std::vector<TutorialPage>& a_Pages) {

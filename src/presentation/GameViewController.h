@@ -12,6 +12,7 @@
 #include "grid/GridPosition.h"
 #include "platform/Handle.h"
 #include "platform/Object.h"
+#include "presentation/CombatEffects.h"
 #include "presentation/EncounterPanel.h"
 #include "presentation/HandViewer.h"
 #include "presentation/HudEntry.h"
@@ -121,7 +122,10 @@ public:
     HandViewer m_HandViewer{this};
     platform::Handle<Reward> m_CurrentlyPlacingReward;
     GameEndState m_GameEndState = GameEndState::Defeat;
-    std::vector<std::string> m_FloatingMessages;
+    // Every message the game asked to show, in order, for the terminal and the tests; what is on
+    // screen now, with its duplicates dropped and its expiry, is EffectsManager's.
+    std::vector<std::string> m_MessagesShown;
+    CombatEffects m_CombatEffects;
     // The cells of the blueprint completed last, lit for a moment from m_Time (the clock's total
     // frame time) on; none before the first.
     struct BlueprintHighlight {
@@ -144,6 +148,7 @@ public:
     void OnCreated();
     SceneHooks GetSceneHooks() const override { return {.m_Frame = true}; }
     void OnFrame(float a_FrameTime) override;
+    void OnObjectDestroyed() override;
     GameViewState GetState() const;
     bool IsIn(GameViewState a_State) const;
 
@@ -243,6 +248,9 @@ public:
     void RequestState(InGameState a_State) override;
     void SetGameEndState(GameEndState a_State) override;
     void ShowFloatingMessage(const std::string& a_Text) override;
+    void ShowTilePlaced(GridPosition a_Cell) override;
+    void ShowTileDestroyed(GridPosition a_Cell) override;
+    void ShowPathsRecomputed() override;
     void ShowBlueprintCompleted(const Blueprint& a_Blueprint,
                                 const std::vector<GridPosition>& a_Cells) override;
     void ShowTutorial(const std::vector<TutorialPage>& a_Pages) override;

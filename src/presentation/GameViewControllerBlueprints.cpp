@@ -2,6 +2,7 @@
 #include "grid/GridManager.h"
 #include "platform/Clock.h"
 #include "presentation/BlueprintText.h"
+#include "presentation/EffectsManager.h"
 #include "presentation/GameViewController.h"
 #include "presentation/UiStrings.h"
 
@@ -28,6 +29,9 @@ std::vector<HudEntryView> GameViewController::GetBlueprintsShown() {
 void GameViewController::ShowBlueprintCompleted(const Blueprint& a_Blueprint,
                                                 const std::vector<GridPosition>& a_Cells) {
     m_BlueprintHighlight = {a_Cells, platform::Clock::Get().GetTotalFrameTime()};
+    for (const GridPosition cell : a_Cells) {
+        EffectsManager::Instance().PlayTileSellOffEffect(cell);
+    }
     if (const std::string reward = BlueprintText::DescribeReward(a_Blueprint.m_Reward);
         !reward.empty()) {
         ShowFloatingMessage(a_Blueprint.GetName() + ": " + reward);

@@ -9,6 +9,7 @@
 #include "grid/Blueprint.h"
 #include "grid/GridManager.h"
 #include "grid/GridRunHooks.h"
+#include "grid/Path.h"
 #include "modifiers/AbilityManager.h"
 #include "modifiers/RewardFixture.h"
 #include "persistence/InventoryManager.h"
@@ -17,6 +18,7 @@
 #include "platform/Scene.h"
 #include "platform/SilentAudioBackend.h"
 #include "presentation/AudioManager.h"
+#include "presentation/EffectsManager.h"
 #include "presentation/GameShortcuts.h"
 #include "presentation/GameViewController.h"
 #include "presentation/PressResultPrinter.h"
@@ -749,12 +751,15 @@ TEST_F(GameViewPlacementTest, ThePlacementErrorIsTheIslandsOwnAndChangesNothing)
     const std::string error =
         TileGroup::GetErrorMessageByPlacementError(TileGroup::PlacementError::NotOnGround);
     EXPECT_EQ(m_View->GetPlacementError(), error);
-    m_View->m_FloatingMessages.clear();
+    m_View->m_MessagesShown.clear();
 
     EXPECT_EQ(m_View->PressPlacementError(), PressResult::RefusedBecause(error));
     EXPECT_EQ(m_View->PressPlace(), PressResult::RefusedBecause(error));
 
-    EXPECT_EQ(m_View->m_FloatingMessages, (std::vector<std::string>{error, error}));
+    EXPECT_EQ(m_View->m_MessagesShown, (std::vector<std::string>{error, error}));
+    // On screen once: the second is the same text while the first still shows.
+    ASSERT_EQ(EffectsManager::Instance().m_FloatingMessages.size(), 1u);
+    EXPECT_EQ(EffectsManager::Instance().m_FloatingMessages[0].m_Text, error);
     EXPECT_EQ(GameManager::Instance().m_TileGroupToBePlaced.Get(), group);
     EXPECT_TRUE(Grid().m_Tiles.empty());
 }
@@ -785,8 +790,15 @@ TEST_F(GameViewControllerTest, BlueprintsAreListedAndACompletedOneIsLitAndAnnoun
 
     const std::vector<GridPosition> cells{{3, 4}, {3, 5}};
     Screen().ShowBlueprintCompleted(draft, cells);
-    EXPECT_EQ(Screen().m_FloatingMessages.back(), "Draft: <sprite=1>6");
+    EXPECT_EQ(Screen().m_MessagesShown.back(), "Draft: <sprite=1>6");
     EXPECT_EQ(Screen().m_BlueprintHighlight.m_Cells, cells);
+    // Each of its cells bursts as sold off.
+    const std::vector<EffectsManager::ParticleBurst>& bursts = EffectsManager::Instance().m_Bursts;
+    EXPECT_EQ(std::count_if(bursts.begin(), bursts.end(),
+                            [](const EffectsManager::ParticleBurst& a_Burst) {
+                                return a_Burst.m_Kind == BurstKind::TileSellOff;
+                            }),
+              2);
 }
 
 }  // namespace

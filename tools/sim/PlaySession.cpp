@@ -286,7 +286,7 @@ std::vector<std::string> PlaySession::TakeMessages() {
     if (!screen) {
         return lines;
     }
-    const std::vector<std::string>& messages = screen->m_FloatingMessages;
+    const std::vector<std::string>& messages = screen->m_MessagesShown;
     for (; m_MessagesTaken < messages.size(); ++m_MessagesTaken) {
         lines.push_back("message: " + RichText::ToPlainText(messages[m_MessagesTaken]));
     }

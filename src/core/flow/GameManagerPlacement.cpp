@@ -52,6 +52,9 @@ void GameManager::PlaceCurrentTileGroup() {
     }
     m_DraggedTileGroup.Reset();
     m_TileGroupToBePlaced.Reset();
+    for (Tile* tile : platform::GetLiveObjects(placedTiles)) {
+        services.GetScreen().ShowTilePlaced(tile->m_Position);
+    }
     grid.CheckForBlueprints(platform::GetLiveObjects(placedTiles));
     grid.CalculatePaths();
     m_TilesPlacedThisTurn += 1;

@@ -119,7 +119,7 @@ TEST_F(TurnLoopTest, TheFirstTurnPaysNothingAndRaisesOnlyTheGuildHook) {
                        "Achievements.OnBeginTurn", "Guild.OnBeginTurn"}));
     EXPECT_EQ(Resources().GetResource(Resource::Coins), 3);
     EXPECT_EQ(Game().m_Score->m_NumPerfectWaves, 1);
-    EXPECT_EQ(Screen().m_FloatingMessages.size(), 1u);
+    EXPECT_EQ(Screen().m_MessagesShown.size(), 1u);
 }
 
 // The run's guild plays its type's perk: a clone of its class, not of the plain record.
@@ -333,7 +333,7 @@ TEST_F(TurnLoopTest, APlacementThatFailsTheCheckChangesNothing) {
     EXPECT_EQ(Resources().GetResource(Resource::Bridges), bridges);
     EXPECT_EQ(m_Log.Count("Grid.PlaceTileGroupOnGrid"), 0);
     EXPECT_EQ(Game().m_TileGroupToBePlaced.Get(), &group);
-    EXPECT_EQ(Screen().m_FloatingMessages.back(), "Not next to the island");
+    EXPECT_EQ(Screen().m_MessagesShown.back(), "Not next to the island");
 }
 
 TEST_F(TurnLoopTest, TheTrainingGroundsShowTheirTutorialUntilItIsClosed) {

@@ -6,7 +6,7 @@
 #include "core/flow/RunEndRecord.h"
 
 class GameViewController;
-class Score;
+struct Score;
 
 // The end of a run in plain words, as the headless front ends print it.
 namespace RunEndText {

@@ -363,6 +363,29 @@ IslandRenderer::PickupLook IslandRenderer::GetPickupLook(const Pickup& a_Pickup)
     }
 }
 
+IslandRenderer::EnemyLook IslandRenderer::GetEnemyLook(const Enemy& a_Enemy) {
+    // Each kind reads apart at a glance: the armoured squat and grey, fliers high and pale, the
+    // shielded boxed, healers green, the fast ones slim, the blinking and phasing violet.
+    switch (a_Enemy.m_Class) {
+        case Enemy::Class::EnemyArmored:
+            return {MeshShape::Cube, {0.5f, 0.35f, 0.5f}, 0.0f, {0.55f, 0.55f, 0.6f, 1}};
+        case Enemy::Class::EnemyFlying:
+            return {MeshShape::Diamond, {0.45f, 0.25f, 0.45f}, 0.45f, {0.85f, 0.85f, 0.95f, 1}};
+        case Enemy::Class::EnemyShield:
+            return {MeshShape::Cube, {0.4f, 0.5f, 0.4f}, 0.0f, {0.3f, 0.45f, 0.8f, 1}};
+        case Enemy::Class::EnemyHealing:
+            return {MeshShape::Pyramid, {0.45f, 0.5f, 0.45f}, 0.0f, {0.3f, 0.75f, 0.4f, 1}};
+        case Enemy::Class::EnemySpeedup:
+            return {MeshShape::Prism, {0.25f, 0.5f, 0.25f}, 0.0f, {0.95f, 0.6f, 0.2f, 1}};
+        case Enemy::Class::EnemyBlink:
+        case Enemy::Class::EnemyPhasing:
+            return {MeshShape::Diamond, {0.35f, 0.55f, 0.35f}, 0.05f, {0.6f, 0.35f, 0.85f, 1}};
+        case Enemy::Class::Enemy:
+            break;
+    }
+    return {MeshShape::Diamond, {0.4f, 0.5f, 0.4f}, 0.0f, {0.78f, 0.18f, 0.32f, 1}};
+}
+
 void IslandRenderer::DrawEnemies() {
     if (!WaveManager::HasInstance()) {
         return;
@@ -370,14 +393,15 @@ void IslandRenderer::DrawEnemies() {
     for (const Enemy* enemy : WaveManager::Instance().GetEnemies()) {
         const float scale = enemy->GetScale().x;
         const platform::Colour tint = enemy->GetColour();
-        Colour body{0.78f, 0.18f, 0.32f, 1.0f};
+        const EnemyLook look = GetEnemyLook(*enemy);
+        Colour body = look.m_Colour;
         if (tint.a > 0.0f) {
             body = {0.5f * body.r + 0.5f * tint.r, 0.5f * body.g + 0.5f * tint.g,
                     0.5f * body.b + 0.5f * tint.b, 1.0f};
         }
         const Vec3 at = enemy->GetPosition();
-        DrawShape(MeshShape::Diamond, at + Vec3{0.0f, 0.25f * scale, 0.0f},
-                  {0.4f * scale, 0.5f * scale, 0.4f * scale}, body);
+        const Vec3 size{look.m_Size.x * scale, look.m_Size.y * scale, look.m_Size.z * scale};
+        DrawShape(look.m_Shape, at + Vec3{0.0f, look.m_Lift + 0.5f * size.y, 0.0f}, size, body);
         if (enemy->m_IsHealthBarShown && enemy->m_HealthMax > 0.0f) {
             const float share = std::clamp(enemy->m_HealthCurrent / enemy->m_HealthMax, 0.0f, 1.0f);
             const Vec3 bar = at + Vec3{0.0f, 0.75f, 0.0f};

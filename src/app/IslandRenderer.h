@@ -4,6 +4,7 @@
 #include "app/Meshes.h"
 #include "app/RenderMath.h"
 
+class Enemy;
 class ViewCamera;
 class Pickup;
 class Tile;
@@ -42,6 +43,14 @@ private:
     static PickupLook GetPickupLook(const Pickup& a_Pickup);
     // The cells of the blueprint just completed, lit for a moment.
     void DrawBlueprintHighlight(double a_Now);
+    // How an enemy of its class is drawn: its shape, size, lift above the road and colour.
+    struct EnemyLook {
+        MeshShape m_Shape;
+        platform::Vec3 m_Size;
+        float m_Lift;
+        Colour m_Colour;
+    };
+    static EnemyLook GetEnemyLook(const Enemy& a_Enemy);
     void DrawEnemies();
     void DrawProjectiles();
     void DrawRange(const TileTower& a_Tower);

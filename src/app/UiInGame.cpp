@@ -16,6 +16,7 @@
 #include "presentation/TutorialPages.h"
 #include "presentation/UiStrings.h"
 #include "presentation/ViewManager.h"
+#include "presentation/WavePreview.h"
 
 // The run's screen: the HUD, the hand, the action buttons and the popups over the island.
 
@@ -273,8 +274,11 @@ void UiScreens::DrawWavePreviews(const ViewCamera& a_Camera) {
         if (!at) {
             continue;
         }
-        const std::string label =
-            UiStrings::Format("UI_Label_EnemiesComing", path->m_WavePreviewCount);
+        // The count, then each kind coming with how many and their health, as sim prints it.
+        std::string label = UiStrings::Format("UI_Label_EnemiesComing", path->m_WavePreviewCount);
+        for (const WavePreview::Entry& entry : WavePreview::GetEntries(*path)) {
+            label += "\n" + WavePreview::DescribeEntry(entry);
+        }
         const ImVec2 size = ImGui::CalcTextSize(label.c_str());
         const ImVec2 min{at->x - size.x * 0.5f - 4.0f, at->y - size.y - 4.0f};
         draw->AddRectFilled(min, {min.x + size.x + 8.0f, min.y + size.y + 4.0f},

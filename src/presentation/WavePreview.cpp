@@ -30,13 +30,17 @@ std::vector<WavePreview::Entry> WavePreview::GetEntries(const Path& a_Path) {
     return entries;
 }
 
+std::string WavePreview::DescribeEntry(const Entry& a_Entry) {
+    char health[32];
+    std::snprintf(health, sizeof(health), "%g", static_cast<double>(a_Entry.m_Health));
+    return std::to_string(a_Entry.m_Count) + " " + a_Entry.m_Template->GetName() + " (health " +
+           health + ")";
+}
+
 std::string WavePreview::Describe(const Path& a_Path) {
     std::string text;
     for (const Entry& entry : GetEntries(a_Path)) {
-        char health[32];
-        std::snprintf(health, sizeof(health), "%g", static_cast<double>(entry.m_Health));
-        text += (text.empty() ? "" : ", ") + std::to_string(entry.m_Count) + " " +
-                entry.m_Template->GetName() + " (health " + health + ")";
+        text += (text.empty() ? "" : ", ") + DescribeEntry(entry);
     }
     return text.empty() ? "nothing" : text;
 }

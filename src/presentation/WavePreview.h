@@ -19,6 +19,8 @@ struct Entry {
 };
 
 std::vector<Entry> GetEntries(const Path& a_Path);
+// "2 Mudcrab (health 3)".
+std::string DescribeEntry(const Entry& a_Entry);
 // "2 Mudcrab (health 3), 1 Shoal Scout (health 4.5)", or "nothing".
 std::string Describe(const Path& a_Path);
 

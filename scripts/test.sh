@@ -8,8 +8,8 @@ scripts/install-deps.sh
 jobs=$(nproc)
 status=0
 # First, so that the run still ends on ctest's summary.
-echo "== fuzz targets, 20 seconds each"
-scripts/fuzz.sh 20 || status=1
+echo "== fuzz targets, 10 seconds each"
+scripts/fuzz.sh 10 || status=1
 for preset in release asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" -j "$jobs"

@@ -1,6 +1,7 @@
 #include "app/IslandRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -8,7 +9,6 @@
 #include "combat/Enemy.h"
 #include "combat/Projectile.h"
 #include "combat/ProjectileClasses.h"
-#include "combat/Range.h"
 #include "combat/TileTower.h"
 #include "combat/Trap.h"
 #include "combat/WaveManager.h"
@@ -76,6 +76,26 @@ Vec3 TowerColour(TowerType a_Type) {
     return kColours[static_cast<int>(a_Type) % 10];
 }
 
+// A turn about the x or the z axis through a_Pivot.
+Mat4 TiltAbout(Vec3 a_Pivot, const HeldGroupJiggle::Tilt& a_Tilt) {
+    Mat4 turn;
+    const float c = std::cos(a_Tilt.m_Radians);
+    const float s = std::sin(a_Tilt.m_Radians);
+    if (a_Tilt.m_Axis == HeldGroupJiggle::Axis::X) {
+        turn.m[5] = c;
+        turn.m[6] = s;
+        turn.m[9] = -s;
+        turn.m[10] = c;
+    } else {
+        turn.m[0] = c;
+        turn.m[1] = s;
+        turn.m[4] = -s;
+        turn.m[5] = c;
+    }
+    return Mat4::Translation(a_Pivot) * turn *
+           Mat4::Translation({-a_Pivot.x, -a_Pivot.y, -a_Pivot.z});
+}
+
 }  // namespace
 
 bool IslandRenderer::Create() {
@@ -108,8 +128,8 @@ void IslandRenderer::Destroy() {
 
 void IslandRenderer::DrawShape(MeshShape a_Shape, Vec3 a_Position, Vec3 a_Scale, Colour a_Colour,
                                float a_YawRadians) {
-    const Mat4 model =
-        Mat4::Translation(a_Position) * Mat4::RotationY(a_YawRadians) * Mat4::Scale(a_Scale);
+    const Mat4 model = m_Tilt * Mat4::Translation(a_Position) * Mat4::RotationY(a_YawRadians) *
+                       Mat4::Scale(a_Scale);
     glUniformMatrix4fv(m_ModelLocation, 1, GL_FALSE, model.m);
     glUniform4f(m_ColourLocation, a_Colour.r, a_Colour.g, a_Colour.b, a_Colour.a);
     m_Meshes.Draw(a_Shape);
@@ -233,13 +253,14 @@ void IslandRenderer::DrawTile(const Tile& a_Tile, float a_Lift, const Colour* a_
 }
 
 void IslandRenderer::DrawHeldGroup() {
-    if (!GameManager::HasInstance()) {
-        return;
-    }
-    const TileGroup* group = GameManager::Instance().m_TileGroupToBePlaced.Get();
+    const TileGroup* group =
+        GameManager::HasInstance() ? GameManager::Instance().m_TileGroupToBePlaced.Get() : nullptr;
+    const double now = platform::Clock::Get().GetTotalFrameTime();
+    m_Jiggle.Follow(group, now);
     if (!group) {
         return;
     }
+    DrawCoveredCells(HeldGroupPreview::GetCoveredCells(GridManager::Instance(), *group));
     for (const TilePlacementIndicator& indicator : group->m_TilePlacementIndicators) {
         const Tile* tile = indicator.m_LinkedTile.Get();
         if (!tile) {
@@ -263,9 +284,20 @@ void IslandRenderer::DrawHeldGroup() {
             DrawShape(MeshShape::Cube, at, {1.2f, 0.06f, 0.08f}, outline, -0.785f);
         }
     }
-    for (const Tile* tile : platform::GetLiveObjects(group->m_TileObjects)) {
-        DrawTile(*tile, TileGroup::kHeldHeight + 0.15f, nullptr);
+    const std::vector<Tile*> tiles = group->GetTiles();
+    constexpr float kLift = TileGroup::kHeldHeight + 0.15f;
+    // The group tips about its middle, at the foot of its tiles.
+    Vec3 middle{0.0f, kLift, 0.0f};
+    for (const Tile* tile : tiles) {
+        const Vec3 at = tile->GetPosition();
+        const float share = 1.0f / static_cast<float>(tiles.size());
+        middle = middle + Vec3{at.x * share, at.y * share, at.z * share};
     }
+    m_Tilt = TiltAbout(middle, m_Jiggle.GetTilt(now));
+    for (const Tile* tile : tiles) {
+        DrawTile(*tile, kLift, nullptr);
+    }
+    m_Tilt = Mat4{};
 }
 
 void IslandRenderer::DrawMarkers() {
@@ -433,14 +465,21 @@ void IslandRenderer::DrawProjectiles() {
 }
 
 void IslandRenderer::DrawRange(const TileTower& a_Tower) {
-    const Range* range = a_Tower.GetRange();
-    if (!range) {
-        return;
-    }
+    DrawCoveredCells(HeldGroupPreview::GetTowerCells(GridManager::Instance(), a_Tower));
+}
+
+void IslandRenderer::DrawCoveredCells(const std::vector<HeldGroupPreview::Cell>& a_Cells) {
     glDepthMask(GL_FALSE);
-    for (const GridPosition cell : range->GetWorldSpaceRangePositions(a_Tower)) {
-        DrawShape(MeshShape::Cube, GridManager::GridToWorldPosition(cell) + Vec3{0, 0.02f, 0},
-                  {0.9f, 0.04f, 0.9f}, {1.0f, 1.0f, 1.0f, 0.3f});
+    for (const HeldGroupPreview::Cell& cell : a_Cells) {
+        const Vec3 at = GridManager::GridToWorldPosition(cell.m_Cell);
+        if (cell.m_IsRoad) {
+            // Raised over the road's own slab, in warm light.
+            DrawShape(MeshShape::Cube, at + Vec3{0, 0.06f, 0}, {0.9f, 0.06f, 0.9f},
+                      {1.0f, 0.85f, 0.25f, 0.6f});
+        } else {
+            DrawShape(MeshShape::Cube, at + Vec3{0, 0.02f, 0}, {0.9f, 0.04f, 0.9f},
+                      {1.0f, 1.0f, 1.0f, 0.3f});
+        }
     }
     glDepthMask(GL_TRUE);
 }

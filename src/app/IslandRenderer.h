@@ -3,6 +3,8 @@
 #include "app/Gl.h"
 #include "app/Meshes.h"
 #include "app/RenderMath.h"
+#include "presentation/HeldGroupJiggle.h"
+#include "presentation/HeldGroupPreview.h"
 
 class Enemy;
 class ViewCamera;
@@ -32,6 +34,8 @@ private:
     void DrawTile(const Tile& a_Tile, float a_Lift, const Colour* a_Tint);
     void DrawRoad(const Tile& a_Tile, platform::Vec3 a_Base, Colour a_Colour);
     void DrawHeldGroup();
+    // Plates over covered cells; those holding road stand out, so the road reached reads.
+    void DrawCoveredCells(const std::vector<HeldGroupPreview::Cell>& a_Cells);
     void DrawMarkers();
     // How a pickup is drawn: its shape, lift above the ground, size and colour.
     struct PickupLook {
@@ -55,6 +59,9 @@ private:
     void DrawProjectiles();
     void DrawRange(const TileTower& a_Tower);
 
+    HeldGroupJiggle m_Jiggle;
+    // Applied around every shape drawn: the held group's tilt while it is drawn, else none.
+    Mat4 m_Tilt;
     Meshes m_Meshes;
     GLuint m_Program = 0;
     GLint m_ViewProjectionLocation = -1;

@@ -47,6 +47,7 @@ void UiScreens::DrawInGame(const ViewCamera& a_Camera) {
     }
     DrawHand();
     DrawActions();
+    DrawPlacementUsage(a_Camera);
     DrawEffects(a_Camera);
     DrawMessages();
     ImGui::EndDisabled();

@@ -73,6 +73,8 @@ private:
     // The held ability with its mana cost; its description and any refusal on hover.
     void DrawAbilityButton(float a_Width);
     void DrawWavePreviews(const ViewCamera& a_Camera);
+    // The bridges and bombs the held group would spend, beside it (UiPlacement.cpp).
+    void DrawPlacementUsage(const ViewCamera& a_Camera);
     // Short feedback (UiEffects.cpp): the floating messages stacked at the top, and over the
     // island the bursts, the sweeps, the resource pop-ups and the life-loss frame.
     void DrawMessages();

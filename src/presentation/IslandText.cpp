@@ -8,6 +8,8 @@
 #include "grid/GridManager.h"
 #include "grid/TileBuildings.h"
 #include "grid/TilePath.h"
+#include "presentation/HeldGroupPreview.h"
+#include "presentation/PlacementUsage.h"
 
 namespace {
 
@@ -234,6 +236,21 @@ std::vector<std::string> DrawIslandForPlayer(const GridManager& a_Grid,
                      DescribeCell(a_Grid, tile->m_Position);
         }
         lines.push_back("under the held group: " + under);
+        const std::vector<HeldGroupPreview::Cell> reached =
+            HeldGroupPreview::GetCoveredCells(a_Grid, *a_HeldGroup);
+        if (!reached.empty()) {
+            lines.push_back("the held group reaches " + std::to_string(reached.size()) +
+                            " cells, " + std::to_string(HeldGroupPreview::CountRoadCells(reached)) +
+                            " of them road");
+        }
+        std::string usage;
+        for (const std::string& line :
+             PlacementUsage::Describe(a_HeldGroup->m_BridgeUsageIndicator)) {
+            usage += (usage.empty() ? "" : ", ") + line;
+        }
+        if (!usage.empty()) {
+            lines.push_back("placing it here: " + usage);
+        }
     }
     return lines;
 }

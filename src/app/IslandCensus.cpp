@@ -7,12 +7,15 @@
 
 #include "combat/Enemy.h"
 #include "combat/WaveManager.h"
+#include "core/flow/GameManager.h"
 #include "core/flow/RunEndRecord.h"
 #include "grid/GridManager.h"
 #include "grid/Ground.h"
+#include "grid/TileGroup.h"
 #include "presentation/EffectsManager.h"
 #include "presentation/EncounterPanel.h"
 #include "presentation/GameViewController.h"
+#include "presentation/IslandText.h"
 #include "presentation/RichText.h"
 #include "presentation/SettingsScreen.h"
 #include "presentation/ViewManager.h"
@@ -129,6 +132,11 @@ std::string DescribeFightEffects() {
     return parts.empty() ? std::string() : "; effects " + Join(parts);
 }
 
+const TileGroup* GetHeldGroup() {
+    return GameManager::HasInstance() ? GameManager::Instance().m_TileGroupToBePlaced.Get()
+                                      : nullptr;
+}
+
 }  // namespace
 
 std::string DescribeScreen() {
@@ -181,6 +189,11 @@ std::string DescribeScreen() {
     }
     if (screen->m_Display.m_SettingsPanel) {
         line += DescribeSettings();
+    }
+    if (const TileGroup* held = GetHeldGroup()) {
+        for (const std::string& part : IslandText::DescribeHeldGroup(grid, *held)) {
+            line += "; " + part;
+        }
     }
     if (screen->m_Display.m_EndDisplay && screen->m_RunEnd.IsShown()) {
         const RunEndReport& report = screen->m_RunEnd.GetReport();

@@ -236,21 +236,28 @@ std::vector<std::string> DrawIslandForPlayer(const GridManager& a_Grid,
                      DescribeCell(a_Grid, tile->m_Position);
         }
         lines.push_back("under the held group: " + under);
-        const std::vector<HeldGroupPreview::Cell> reached =
-            HeldGroupPreview::GetCoveredCells(a_Grid, *a_HeldGroup);
-        if (!reached.empty()) {
-            lines.push_back("the held group reaches " + std::to_string(reached.size()) +
-                            " cells, " + std::to_string(HeldGroupPreview::CountRoadCells(reached)) +
-                            " of them road");
+        for (const std::string& line : DescribeHeldGroup(a_Grid, *a_HeldGroup)) {
+            lines.push_back(line);
         }
-        std::string usage;
-        for (const std::string& line :
-             PlacementUsage::Describe(a_HeldGroup->m_BridgeUsageIndicator)) {
-            usage += (usage.empty() ? "" : ", ") + line;
-        }
-        if (!usage.empty()) {
-            lines.push_back("placing it here: " + usage);
-        }
+    }
+    return lines;
+}
+
+std::vector<std::string> DescribeHeldGroup(const GridManager& a_Grid, const TileGroup& a_Group) {
+    std::vector<std::string> lines;
+    const std::vector<HeldGroupPreview::Cell> reached =
+        HeldGroupPreview::GetCoveredCells(a_Grid, a_Group);
+    if (!reached.empty()) {
+        lines.push_back("the held group reaches " + std::to_string(reached.size()) + " cells, " +
+                        std::to_string(HeldGroupPreview::CountRoadCells(reached)) +
+                        " of them road");
+    }
+    std::string usage;
+    for (const std::string& line : PlacementUsage::Describe(a_Group.m_BridgeUsageIndicator)) {
+        usage += (usage.empty() ? "" : ", ") + line;
+    }
+    if (!usage.empty()) {
+        lines.push_back("placing it here: " + usage);
     }
     return lines;
 }

@@ -38,11 +38,13 @@ struct DrawnArea {
 };
 DrawnArea GetDrawnArea(const GridManager& a_Grid, const TileGroup* a_HeldGroup = nullptr);
 // DrawIsland for a person: the columns' and rows' numbers around it, the key below it, and what
-// lies under each cell of the held group, which the drawing covers. Then, where they apply, the
-// cells the held group would reach with how many hold road ("the held group reaches 8 cells, 3 of
-// them road"), and what putting it down there spends ("placing it here: Uses 1 bridge").
+// lies under each cell of the held group, which the drawing covers, then DescribeHeldGroup.
 std::vector<std::string> DrawIslandForPlayer(const GridManager& a_Grid,
                                              const TileGroup* a_HeldGroup = nullptr);
+// Where they apply: the cells the held group would reach with how many hold road ("the held group
+// reaches 8 cells, 3 of them road"), and what putting it down there spends ("placing it here: Uses
+// 1 bridge").
+std::vector<std::string> DescribeHeldGroup(const GridManager& a_Grid, const TileGroup& a_Group);
 
 // One line per lane: its crystal, start direction and route from the spawn end to the crystal.
 std::vector<std::string> DescribeRoutes(const GridManager& a_Grid);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <set>
 #include <utility>
@@ -56,23 +57,26 @@ TEST_F(HeldGroupJiggleTest, TiltsTwentyDegreesAndSettlesInAFewFrames) {
 TEST_F(HeldGroupJiggleTest, JigglesOnlyWhenMovedOrTurnedOntoARefusedSpot) {
     TileGroup& held = HoldTower();
     ASSERT_FALSE(IsRefused(held));
-    const auto tilted = [this](double a_Now) { return m_Jiggle.GetTilt(a_Now).m_Radians != 0.0f; };
+    // Whether the jiggle tilts the group in the frame at a_Now, after a_Step (if any).
+    double now = 0.0;
+    const auto tiltsAfter = [&](const std::function<void()>& a_Step) {
+        now += 1.0;
+        a_Step();
+        m_Jiggle.Follow(&held, now);
+        return m_Jiggle.GetTilt(now).m_Radians != 0.0f;
+    };
+    const auto stay = [] {};
+    const auto moveTo = [&](GridPosition a_Cell) {
+        return [&, a_Cell] { Grid().MoveTileGroup(held, a_Cell); };
+    };
 
-    m_Jiggle.Follow(&held, 1.0);
-    EXPECT_FALSE(tilted(1.0));
-    Grid().MoveTileGroup(held, {7, 7});
-    ASSERT_TRUE(IsRefused(held));
-    m_Jiggle.Follow(&held, 2.0);
-    EXPECT_TRUE(tilted(2.0));
-    m_Jiggle.Follow(&held, 3.0);
-    EXPECT_FALSE(tilted(3.0));
-    Grid().RotateTileGroup(held);
-    m_Jiggle.Follow(&held, 4.0);
-    EXPECT_TRUE(tilted(4.0));
-    Grid().MoveTileGroup(held, {2, 0});
-    ASSERT_FALSE(IsRefused(held));
-    m_Jiggle.Follow(&held, 5.0);
-    EXPECT_FALSE(tilted(5.0));
+    EXPECT_FALSE(tiltsAfter(stay));
+    EXPECT_TRUE(tiltsAfter(moveTo({7, 7})));
+    EXPECT_TRUE(IsRefused(held));
+    EXPECT_FALSE(tiltsAfter(stay));
+    EXPECT_TRUE(tiltsAfter([&] { Grid().RotateTileGroup(held); }));
+    EXPECT_FALSE(tiltsAfter(moveTo({2, 0})));
+    EXPECT_FALSE(IsRefused(held));
 
     // Put down and another taken up over the sea: a new group starts still.
     Grid().DestroyTileGroup(held);
@@ -80,7 +84,7 @@ TEST_F(HeldGroupJiggleTest, JigglesOnlyWhenMovedOrTurnedOntoARefusedSpot) {
     TileGroup& next = Hold({{&Template(Tile::Class::TileTower), {0, 0}}}, {7, 7});
     ASSERT_TRUE(IsRefused(next));
     m_Jiggle.Follow(&next, 6.0);
-    EXPECT_FALSE(tilted(6.0));
+    EXPECT_EQ(m_Jiggle.GetTilt(6.0).m_Radians, 0.0f);
 }
 
 // Both axes and both ways come up, drawn from the jiggle's own generator: the game's streams and

@@ -42,8 +42,7 @@ void UiScreens::Draw(const ViewCamera& a_Camera, float a_FrameTime) {
             {viewport->WorkPos.x + viewport->WorkSize.x * 0.5f - size.x * 1.35f,
              viewport->WorkPos.y + viewport->WorkSize.y * 0.5f - 24.0f},
             IM_COL32(235, 225, 200, 255), kLogo);
-        m_LastButtons.clear();
-        m_SettledButtons.clear();
+        m_SettledButtons.Clear();
         return;
     }
     ViewManager& view = ViewManager::Instance();
@@ -59,12 +58,5 @@ void UiScreens::Draw(const ViewCamera& a_Camera, float a_FrameTime) {
     if (fading) {
         m_Buttons.clear();
     }
-    m_SettledButtons.clear();
-    for (const auto& [name, rect] : m_Buttons) {
-        if (const auto last = m_LastButtons.find(name);
-            last != m_LastButtons.end() && last->second == rect) {
-            m_SettledButtons.emplace(name, rect);
-        }
-    }
-    m_LastButtons = m_Buttons;
+    m_SettledButtons.Follow(m_Buttons);
 }

@@ -28,11 +28,16 @@ bool UiScreens::TextButton(std::string_view a_Key, std::string_view a_Id, float 
     return Button(UiStrings::Get(a_Key) + "##" + std::string(a_Id), a_Width);
 }
 
+bool UiScreens::IsLogoShown() {
+    return !ViewManager::HasInstance() ||
+           ViewManager::Instance().GetScreen() == ViewManager::Screen::None;
+}
+
 void UiScreens::Draw(const ViewCamera& a_Camera, float a_FrameTime) {
     using Screen = ViewManager::Screen;
     m_Buttons.clear();
     m_IsPopupOpen = false;
-    if (!ViewManager::HasInstance() || ViewManager::Instance().GetScreen() == Screen::None) {
+    if (IsLogoShown()) {
         // The start-up logo, while the game loads.
         const ImGuiViewport* viewport = ImGui::GetMainViewport();
         const char* kLogo = "SHOREGUARD";

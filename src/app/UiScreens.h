@@ -29,6 +29,8 @@ public:
     // frames: scripted input clicks them. A panel that just opened is measured, and may be
     // hidden or move, before it settles.
     const std::map<std::string, Rect>& GetButtons() const { return m_SettledButtons.Get(); }
+    // The start-up logo shows until the game has a screen to draw.
+    static bool IsLogoShown();
     // True while a popup or the options are open: the game's keys are then ignored.
     bool IsPopupOpen() const { return m_IsPopupOpen; }
 

@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 
 #include "app/AppSound.h"
+#include "app/FlatPicture.h"
 #include "app/Gl.h"
 #include "app/IslandCensus.h"
 #include "combat/TileTower.h"
@@ -585,12 +586,9 @@ void GameApp::SaveScreenshot(const std::string& a_Name) {
         return;
     }
     std::printf("screenshot %s: %s\n", path.c_str(), DescribeScreen().c_str());
-    // A picture of one colour means nothing was drawn.
-    bool varied = false;
-    for (std::size_t i = 3; i < pixels.size() && !varied; i += 3) {
-        varied = pixels[i] != pixels[0] || pixels[i + 1] != pixels[1] || pixels[i + 2] != pixels[2];
-    }
-    if (!varied) {
+    // A picture of one colour means nothing was drawn, but while the start-up logo fades in a
+    // flat frame is what the player sees.
+    if (IsFlatPicture(pixels) && !UiScreens::IsLogoShown()) {
         std::fprintf(stderr, "The screenshot %s is blank\n", path.c_str());
         m_BlankScreenshots = true;
     }

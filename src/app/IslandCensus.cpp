@@ -17,6 +17,7 @@
 #include "presentation/GameViewController.h"
 #include "presentation/IslandText.h"
 #include "presentation/RichText.h"
+#include "presentation/RunEndLabels.h"
 #include "presentation/SettingsScreen.h"
 #include "presentation/ViewManager.h"
 
@@ -199,6 +200,14 @@ std::string DescribeScreen() {
         const RunEndReport& report = screen->m_RunEnd.GetReport();
         line += std::string("; end ") + EndName(report.m_EndState) + " at wave " +
                 std::to_string(report.m_Wave) + ", score " + std::to_string(report.m_Score);
+        // The words the player reads there, so a script can check them.
+        line += "; " + RunEndLabels::GetTitle(report);
+        for (const std::string& fact : RunEndLabels::GetFacts(screen->m_RunEnd.GetFacts())) {
+            line += ", " + fact;
+        }
+        for (const std::string& opened : RunEndLabels::GetOpened(screen->m_RunEnd.GetFacts())) {
+            line += ", " + opened;
+        }
     }
     return line;
 }

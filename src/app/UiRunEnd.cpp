@@ -12,7 +12,8 @@
 #include "presentation/UiStrings.h"
 #include "presentation/ViewManager.h"
 
-// The end of a run: how it ended, the score counting up, what the run earned and opened, then
+// The end of a run: how it ended, the score counting up with its parts, the run's waves, kills,
+// coins and best wave, what it earned and opened, then
 // back to the menus or straight into another run. Everything shown is the end display's report.
 
 namespace {
@@ -56,7 +57,7 @@ void UiScreens::DrawRunEnd() {
     const RunEndReport& report = screen.m_RunEnd.GetReport();
     BeginCentred("End of the run");
     ImGui::SetWindowFontScale(1.3f);
-    ImGui::TextUnformatted(RunEndLabels::GetTitle(report.m_EndState).c_str());
+    ImGui::TextUnformatted(RunEndLabels::GetTitle(report).c_str());
     ImGui::SetWindowFontScale(1.0f);
     DrawRunEndResults(report);
     if (screen.m_Display.m_NextUnlocksButton) {
@@ -91,8 +92,16 @@ void UiScreens::DrawRunEndResults(const RunEndReport& a_Report) {
         UiStrings::Format("UI_Label_Score", screen.m_RunEnd.GetDisplayedScore()).c_str());
     ImGui::SetWindowFontScale(1.0f);
     DrawScoreSheet();
+    ImGui::Spacing();
+    const RunEndFacts& facts = screen.m_RunEnd.GetFacts();
+    for (const std::string& fact : RunEndLabels::GetFacts(facts)) {
+        ImGui::TextUnformatted(fact.c_str());
+    }
     for (const std::string& result : RunEndLabels::GetResults(a_Report)) {
         Earned(result);
+    }
+    for (const std::string& opened : RunEndLabels::GetOpened(facts)) {
+        Earned(opened);
     }
 }
 

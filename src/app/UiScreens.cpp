@@ -28,11 +28,16 @@ bool UiScreens::TextButton(std::string_view a_Key, std::string_view a_Id, float 
     return Button(UiStrings::Get(a_Key) + "##" + std::string(a_Id), a_Width);
 }
 
+bool UiScreens::IsLogoShown() {
+    return !ViewManager::HasInstance() ||
+           ViewManager::Instance().GetScreen() == ViewManager::Screen::None;
+}
+
 void UiScreens::Draw(const ViewCamera& a_Camera, float a_FrameTime) {
     using Screen = ViewManager::Screen;
     m_Buttons.clear();
     m_IsPopupOpen = false;
-    if (!ViewManager::HasInstance() || ViewManager::Instance().GetScreen() == Screen::None) {
+    if (IsLogoShown()) {
         // The start-up logo, while the game loads.
         const ImGuiViewport* viewport = ImGui::GetMainViewport();
         const char* kLogo = "SHOREGUARD";
@@ -42,8 +47,7 @@ void UiScreens::Draw(const ViewCamera& a_Camera, float a_FrameTime) {
             {viewport->WorkPos.x + viewport->WorkSize.x * 0.5f - size.x * 1.35f,
              viewport->WorkPos.y + viewport->WorkSize.y * 0.5f - 24.0f},
             IM_COL32(235, 225, 200, 255), kLogo);
-        m_LastButtons.clear();
-        m_SettledButtons.clear();
+        m_SettledButtons.Clear();
         return;
     }
     ViewManager& view = ViewManager::Instance();
@@ -59,12 +63,5 @@ void UiScreens::Draw(const ViewCamera& a_Camera, float a_FrameTime) {
     if (fading) {
         m_Buttons.clear();
     }
-    m_SettledButtons.clear();
-    for (const auto& [name, rect] : m_Buttons) {
-        if (const auto last = m_LastButtons.find(name);
-            last != m_LastButtons.end() && last->second == rect) {
-            m_SettledButtons.emplace(name, rect);
-        }
-    }
-    m_LastButtons = m_Buttons;
+    m_SettledButtons.Follow(m_Buttons);
 }

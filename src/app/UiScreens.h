@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/SettledButtons.h"
 #include "presentation/MenuScreens.h"
 
 class ViewCamera;
@@ -19,14 +20,7 @@ struct RunEndReport;
 // the game; every button calls the same methods the headless player calls.
 class UiScreens {
 public:
-    struct Rect {
-        float m_MinX = 0.0f;
-        float m_MinY = 0.0f;
-        float m_MaxX = 0.0f;
-        float m_MaxY = 0.0f;
-
-        friend bool operator==(const Rect&, const Rect&) = default;
-    };
+    using Rect = ButtonRect;
 
     // Inside an ImGui frame; a_FrameTime paces what counts down on screen.
     void Draw(const ViewCamera& a_Camera, float a_FrameTime);
@@ -34,7 +28,9 @@ public:
     // Where each button was drawn, by its label, for those that stood still over the last two
     // frames: scripted input clicks them. A panel that just opened is measured, and may be
     // hidden or move, before it settles.
-    const std::map<std::string, Rect>& GetButtons() const { return m_SettledButtons; }
+    const std::map<std::string, Rect>& GetButtons() const { return m_SettledButtons.Get(); }
+    // The start-up logo shows until the game has a screen to draw.
+    static bool IsLogoShown();
     // True while a popup or the options are open: the game's keys are then ignored.
     bool IsPopupOpen() const { return m_IsPopupOpen; }
 
@@ -94,8 +90,7 @@ private:
     void DrawUnlocks();
 
     std::map<std::string, Rect> m_Buttons;
-    std::map<std::string, Rect> m_LastButtons;
-    std::map<std::string, Rect> m_SettledButtons;
+    SettledButtons m_SettledButtons;
     bool m_IsPopupOpen = false;
     // The daily screen as last read, and the time until it is read again: its countdown ticks
     // twice a second, not every frame.

@@ -3,11 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Score.h"
+#include "core/flow/GameFlowManager.h"
+#include "core/flow/GameManager.h"
+
 void RunEndDisplay::Show(GameEndState a_EndState) {
     if (m_Report) {
         return;
     }
+    // The progress is read on both sides of the record, which is what changes it.
+    const DescriptionGameMode::Type mode = GameFlowManager::Instance().m_GameMode;
+    const ProgressSnapshot before = TakeProgressSnapshot(mode);
     m_Report = RecordRunEnd(a_EndState);
+    m_Facts = CompareProgress(before, TakeProgressSnapshot(mode), m_Report->m_Wave);
+    if (const Score* score = GameManager::Instance().GetRunScore()) {
+        m_Facts.m_EnemiesKilled = score->m_EnemiesKilled;
+        m_Facts.m_CoinsEarned = score->m_CoinsGained;
+    }
     m_FirstShown = 0;
     m_CountSeconds = 0.0f;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/flow/RunEndRecord.h"
+#include "presentation/RunEndFacts.h"
 
 // The end-of-run display: records the run's end once when it opens, pages through what the run
 // unlocked two items at a time, and counts the score up. Continue and Play again wait until
@@ -20,6 +21,8 @@ public:
     bool IsShown() const { return m_Report.has_value(); }
     // Valid while shown.
     const RunEndReport& GetReport() const { return *m_Report; }
+    // The run's kills, coins, best wave and openings, as they stood when it ended.
+    const RunEndFacts& GetFacts() const { return m_Facts; }
 
     // The unlocked items on the page shown; empty once they have all been seen.
     std::vector<UnlockedItem> GetPageItems() const;
@@ -33,6 +36,7 @@ public:
 
 private:
     std::optional<RunEndReport> m_Report;
+    RunEndFacts m_Facts;
     std::size_t m_FirstShown = 0;
     float m_CountSeconds = 0.0f;
 };

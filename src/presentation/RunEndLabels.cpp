@@ -5,14 +5,14 @@
 
 namespace RunEndLabels {
 
-std::string GetTitle(GameEndState a_State) {
-    switch (a_State) {
+std::string GetTitle(const RunEndReport& a_Report) {
+    switch (a_Report.m_EndState) {
         case GameEndState::Victory:
             return UiStrings::Get("UI_Title_Victory");
         case GameEndState::Defeat:
-            return UiStrings::Get("UI_Title_Defeat");
+            return UiStrings::Format("UI_Title_Defeat", a_Report.m_Wave);
         case GameEndState::Abandon:
-            return UiStrings::Get("UI_Title_Abandon");
+            return UiStrings::Format("UI_Title_Abandon", a_Report.m_Wave);
     }
     return "";
 }
@@ -55,6 +55,30 @@ std::vector<std::string> GetResults(const RunEndReport& a_Report) {
     }
     if (a_Report.m_DailyRecorded) {
         lines.push_back(UiStrings::Get("UI_Label_DailyRecorded"));
+    }
+    return lines;
+}
+
+std::vector<std::string> GetFacts(const RunEndFacts& a_Facts) {
+    std::vector<std::string> lines{
+        UiStrings::Format("UI_Label_WavesFought", a_Facts.m_WavesFought),
+        UiStrings::Format("UI_Label_EnemiesKilled", a_Facts.m_EnemiesKilled),
+        UiStrings::Format("UI_Label_CoinsEarned", a_Facts.m_CoinsEarned)};
+    if (a_Facts.m_BestWave >= 0) {
+        lines.push_back(UiStrings::Format(
+            a_Facts.m_IsNewBest ? "UI_Label_RunEndBestWaveNew" : "UI_Label_RunEndBestWave",
+            a_Facts.m_BestWave));
+    }
+    return lines;
+}
+
+std::vector<std::string> GetOpened(const RunEndFacts& a_Facts) {
+    std::vector<std::string> lines;
+    for (const OpenedByRun& opened : a_Facts.m_Opened) {
+        const char* key = opened.m_Kind == OpenedByRun::Kind::Guild      ? "UI_Label_OpenedGuild"
+                          : opened.m_Kind == OpenedByRun::Kind::Campaign ? "UI_Label_OpenedCampaign"
+                                                                         : "UI_Label_OpenedMode";
+        lines.push_back(UiStrings::Format(key, opened.m_Name));
     }
     return lines;
 }

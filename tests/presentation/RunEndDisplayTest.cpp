@@ -90,6 +90,64 @@ TEST_F(RunEndDisplayTest, TheScoreCountsUpToTheRecordedScore) {
     EXPECT_FALSE(display.GetReport().m_DefeatLine.empty());
 }
 
+// The best wave is the mode's record before the run, or the run's own when it beats it; kills and
+// coins are the run's score counters.
+TEST_F(RunEndDisplayTest, TheFactsGiveTheRunsKillsCoinsAndBestWave) {
+    struct Case {
+        const char* m_Name;
+        int m_Record;
+        int m_Wave;
+        int m_BestWave;
+        bool m_IsNewBest;
+    };
+    for (const Case& test :
+         {Case{"a record beaten", 1, 2, 2, true}, Case{"a record kept", 3, 2, 3, false},
+          Case{"level with the record", 2, 2, 2, false}}) {
+        SCOPED_TRACE(test.m_Name);
+        TearDown();
+        SetUp();
+        InventoryManager::Instance().SetCampaignProgress(Guild::Type::Architects,
+                                                         Campaign::Type::Archery, test.m_Record);
+        StartRun(Mode::Campaign);
+        ASSERT_TRUE(RunUntil([] { return Screen().IsIn(View::BuildPhase); }));
+        Game().m_Score->m_EnemiesKilled = 17;
+        Game().m_Score->m_CoinsGained = 33;
+        Resources().SetResource(Resource::Wave, test.m_Wave);
+        Game().RequestGameOver(GameEndState::Defeat);
+        ASSERT_TRUE(RunUntil([] { return Screen().m_Display.m_EndDisplay; }));
+        const RunEndFacts& facts = Screen().m_RunEnd.GetFacts();
+        EXPECT_EQ(facts.m_WavesFought, test.m_Wave);
+        EXPECT_EQ(facts.m_EnemiesKilled, 17);
+        EXPECT_EQ(facts.m_CoinsEarned, 33);
+        EXPECT_EQ(facts.m_BestWave, test.m_BestWave);
+        EXPECT_EQ(facts.m_IsNewBest, test.m_IsNewBest);
+    }
+}
+
+// Only what was shut before the record and open after it counts as opened by the run.
+TEST_F(RunEndDisplayTest, WhatTheRunOpenedIsWhatItsRecordOpened) {
+    using Kind = OpenedByRun::Kind;
+    ProgressSnapshot before;
+    before.m_Campaigns = {Campaign::Type::BaseGame};
+    before.m_Guilds = {Guild::Type::Founders};
+    before.m_Daily = true;
+    ProgressSnapshot after = before;
+    after.m_Campaigns.push_back(Campaign::Type::Archery);
+    after.m_Guilds.push_back(Guild::Type::Architects);
+    after.m_Gauntlet = true;
+    std::vector<Kind> kinds;
+    for (const OpenedByRun& opened : CompareProgress(before, after, 5).m_Opened) {
+        kinds.push_back(opened.m_Kind);
+        EXPECT_FALSE(opened.m_Name.empty());
+    }
+    EXPECT_EQ(kinds, (std::vector<Kind>{Kind::Guild, Kind::Campaign, Kind::Mode}));
+    const RunEndFacts unchanged = CompareProgress(after, after, 5);
+    EXPECT_TRUE(unchanged.m_Opened.empty());
+    // A mode that keeps no wave record has no best wave to show.
+    EXPECT_EQ(unchanged.m_BestWave, -1);
+    EXPECT_FALSE(unchanged.m_IsNewBest);
+}
+
 // Continue tears the run down and goes to the menus; Play again starts the same choice afresh.
 TEST_F(RunEndDisplayTest, ContinueAndPlayAgainLeaveTheRunThroughTheFlow) {
     struct Case {

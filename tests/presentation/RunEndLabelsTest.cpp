@@ -48,7 +48,7 @@ TEST_F(RunEndLabelsTest, TheEndScreenSaysHowTheRunEndedAndWhatItEarned) {
          Mode::Campaign,
          35,
          {.m_LegacyBonusEarned = true},
-         "Victory! The island holds.",
+         "Victory: the island holds",
          "Campaign: all 35 waves held",
          {legacy}},
         {"a gauntlet won with challenges beyond",
@@ -56,7 +56,7 @@ TEST_F(RunEndLabelsTest, TheEndScreenSaysHowTheRunEndedAndWhatItEarned) {
          Mode::Gauntlet,
          20,
          {.m_ChallengeLevelRaised = true, .m_ShowGauntletUnlocks = true},
-         "Victory! The island holds.",
+         "Victory: the island holds",
          "Gauntlet: all 20 waves held",
          {"Challenge level raised", gauntlet}},
         {"an endless best",
@@ -64,7 +64,7 @@ TEST_F(RunEndLabelsTest, TheEndScreenSaysHowTheRunEndedAndWhatItEarned) {
          Mode::EndlessSingleLane,
          27,
          {.m_NewEndlessLevel = true},
-         "The island has fallen.",
+         "Defeat at wave 27",
          "Endless",
          {"A new best: wave 27"}},
         {"a daily score stored",
@@ -72,7 +72,7 @@ TEST_F(RunEndLabelsTest, TheEndScreenSaysHowTheRunEndedAndWhatItEarned) {
          Mode::Daily,
          12,
          {.m_DailyRecorded = true},
-         "The island has fallen.",
+         "Defeat at wave 12",
          "Daily Defence",
          {"Today's score is recorded"}},
         // The lines keep the report's order, whatever came together.
@@ -81,7 +81,7 @@ TEST_F(RunEndLabelsTest, TheEndScreenSaysHowTheRunEndedAndWhatItEarned) {
          Mode::Endless,
          9,
          {true, true, true, true, true},
-         "Run abandoned.",
+         "Run abandoned at wave 9",
          "Endless",
          {"A new best: wave 9", "Challenge level raised", gauntlet, legacy,
           "Today's score is recorded"}},
@@ -90,7 +90,7 @@ TEST_F(RunEndLabelsTest, TheEndScreenSaysHowTheRunEndedAndWhatItEarned) {
          Mode::Campaign,
          7,
          {},
-         "The island has fallen.",
+         "Defeat at wave 7",
          "Campaign",
          {}},
         {"a campaign abandoned",
@@ -98,7 +98,7 @@ TEST_F(RunEndLabelsTest, TheEndScreenSaysHowTheRunEndedAndWhatItEarned) {
          Mode::Campaign,
          3,
          {},
-         "Run abandoned.",
+         "Run abandoned at wave 3",
          "Campaign",
          {}},
     };
@@ -113,9 +113,43 @@ TEST_F(RunEndLabelsTest, TheEndScreenSaysHowTheRunEndedAndWhatItEarned) {
         report.m_ShowGauntletUnlocks = c.m_Earned.m_ShowGauntletUnlocks;
         report.m_LegacyBonusEarned = c.m_Earned.m_LegacyBonusEarned;
         report.m_DailyRecorded = c.m_Earned.m_DailyRecorded;
-        EXPECT_EQ(RunEndLabels::GetTitle(report.m_EndState), c.m_Title);
+        EXPECT_EQ(RunEndLabels::GetTitle(report), c.m_Title);
         EXPECT_EQ(RunEndLabels::GetOutcome(report), c.m_Outcome);
         EXPECT_EQ(RunEndLabels::GetResults(report), c.m_Results);
+    }
+}
+
+TEST_F(RunEndLabelsTest, TheRunsFactsSayItsBestWaveAndWhatItOpened) {
+    using Opened = OpenedByRun::Kind;
+    const std::vector<std::string> fought = {"Waves fought: 12", "Enemies killed: 85",
+                                             "Coins earned: 140"};
+    struct Case {
+        const char* m_Name;
+        int m_BestWave;
+        bool m_IsNewBest;
+        std::vector<OpenedByRun> m_Opened;
+        std::vector<std::string> m_Best;
+        std::vector<std::string> m_OpenedLines;
+    };
+    const Case cases[] = {
+        {"a record beaten", 12, true, {}, {"Best wave: 12 (new best)"}, {}},
+        {"a record kept", 20, false, {}, {"Best wave: 20"}, {}},
+        {"a mode without a wave record",
+         -1,
+         false,
+         {{Opened::Guild, "Architects"},
+          {Opened::Campaign, "Burning Embers"},
+          {Opened::Mode, "Gauntlet"}},
+         {},
+         {"New guild: Architects", "New campaign: Burning Embers", "New mode: Gauntlet"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        RunEndFacts facts{12, 85, 140, c.m_BestWave, c.m_IsNewBest, c.m_Opened};
+        std::vector<std::string> expected = fought;
+        expected.insert(expected.end(), c.m_Best.begin(), c.m_Best.end());
+        EXPECT_EQ(RunEndLabels::GetFacts(facts), expected);
+        EXPECT_EQ(RunEndLabels::GetOpened(facts), c.m_OpenedLines);
     }
 }
 

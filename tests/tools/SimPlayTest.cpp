@@ -204,6 +204,21 @@ TEST(SimPlayTest, TheEndScreenPagesTheUnlocksThenPlaysAgainOrLeaves) {
         EXPECT_TRUE(Contains(out, expected)) << expected << "\nin\n" << out;
     }
     EXPECT_FALSE(Contains(out, "> take")) << out;
+    // Each end says what the run fought and where the mode's record stands: the first run set
+    // it, the second, abandoned early, stays below it.
+    const std::size_t defeatFacts = out.find("\nrun facts: waves fought ", report);
+    const std::size_t abandoned = out.find("\nrun over: abandoned, 1 of 30");
+    ASSERT_NE(abandoned, std::string::npos) << out;
+    const std::size_t abandonFacts = out.find("\nrun facts: waves fought 1, ", abandoned);
+    ASSERT_LT(defeatFacts, abandoned) << out;
+    ASSERT_NE(abandonFacts, std::string::npos) << out;
+    const auto lineAt = [&out](std::size_t a_At) {
+        return out.substr(a_At + 1, out.find('\n', a_At + 1) - a_At - 1);
+    };
+    EXPECT_TRUE(Contains(lineAt(defeatFacts), "(new best)")) << lineAt(defeatFacts);
+    EXPECT_TRUE(Contains(lineAt(abandonFacts), ", best wave ")) << lineAt(abandonFacts);
+    EXPECT_FALSE(Contains(lineAt(abandonFacts), "(new best)")) << lineAt(abandonFacts);
+    EXPECT_TRUE(Contains(out, "\nopened: nothing\nunlocked: nothing new\n")) << out;
 }
 
 }  // namespace

@@ -167,10 +167,15 @@ std::vector<std::string> PlaySession::DescribeRunEnd() const {
         return {};
     }
     std::vector<std::string> lines = RunEndText::Describe(*report);
-    // The sheet follows the outcome line, whose total it breaks down.
+    // The sheet follows the outcome line, whose total it breaks down; the run's facts follow.
+    std::vector<std::string> details;
     if (const Score* score = GameManager::Instance().GetRunScore()) {
-        lines.insert(lines.begin() + 1, RunEndText::DescribeScoreSheet(*score));
+        details.push_back(RunEndText::DescribeScoreSheet(*score));
     }
+    for (std::string& fact : RunEndText::DescribeFacts(GetScreen()->m_RunEnd.GetFacts())) {
+        details.push_back(std::move(fact));
+    }
+    lines.insert(lines.begin() + 1, details.begin(), details.end());
     lines.push_back(RunEndText::DescribeEndScreen(*GetScreen()));
     return lines;
 }

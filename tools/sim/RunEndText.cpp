@@ -32,6 +32,18 @@ const char* EndStateName(GameEndState a_State) {
     return "ended";
 }
 
+const char* OpenedKindName(OpenedByRun::Kind a_Kind) {
+    switch (a_Kind) {
+        case OpenedByRun::Kind::Guild:
+            return "guild";
+        case OpenedByRun::Kind::Campaign:
+            return "campaign";
+        case OpenedByRun::Kind::Mode:
+            return "mode";
+    }
+    return "item";
+}
+
 // The report's names are the player's texts already.
 std::string DisplayName(const UnlockedItem& a_Item) {
     return RichText::ToPlainText(a_Item.m_Name);
@@ -99,6 +111,22 @@ std::string DescribeScoreSheet(const Score& a_Score) {
                 std::to_string(line.m_Points);
     }
     return "score sheet: " + text;
+}
+
+std::vector<std::string> DescribeFacts(const RunEndFacts& a_Facts) {
+    std::string facts = "run facts: waves fought " + std::to_string(a_Facts.m_WavesFought) +
+                        ", enemies killed " + std::to_string(a_Facts.m_EnemiesKilled) +
+                        ", coins earned " + std::to_string(a_Facts.m_CoinsEarned);
+    if (a_Facts.m_BestWave >= 0) {
+        facts += ", best wave " + std::to_string(a_Facts.m_BestWave) +
+                 (a_Facts.m_IsNewBest ? " (new best)" : "");
+    }
+    std::string opened;
+    for (const OpenedByRun& item : a_Facts.m_Opened) {
+        opened += (opened.empty() ? "" : ", ") + std::string(OpenedKindName(item.m_Kind)) + " " +
+                  item.m_Name;
+    }
+    return {facts, "opened: " + (opened.empty() ? std::string("nothing") : opened)};
 }
 
 std::string DescribeEndScreen(const GameViewController& a_Screen) {

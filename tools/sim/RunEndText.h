@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/flow/RunEndRecord.h"
+#include "presentation/RunEndFacts.h"
 
 class GameViewController;
 struct Score;
@@ -18,6 +19,9 @@ std::string DescribeUnlocks(const std::vector<UnlockedItem>& a_Items);
 // The score's parts by name, as the end screen's sheet lists them: "score sheet: Completed waves
 // 40, ..., Total 60".
 std::string DescribeScoreSheet(const Score& a_Score);
+// The run's facts and openings: "run facts: waves fought 3, enemies killed 20, coins earned 45,
+// best wave 5 (new best)" and "opened: guild Architects, mode Gauntlet" ("opened: nothing").
+std::vector<std::string> DescribeFacts(const RunEndFacts& a_Facts);
 // What the end display offers now: the page of unlocks shown, or where the player can go.
 std::string DescribeEndScreen(const GameViewController& a_Screen);
 // The actions the end display answers.

@@ -29,13 +29,15 @@ void DrawScoreSheet() {
     if (!score) {
         return;
     }
-    if (!ImGui::BeginTable("Score", 2, ImGuiTableFlags_SizingFixedFit)) {
+    if (!ImGui::BeginTable("Score", 3, ImGuiTableFlags_SizingFixedFit)) {
         return;
     }
     for (const Score::SheetLine& line : score->GetScoreSheet()) {
         ImGui::TableNextRow();
         ImGui::TableNextColumn();
         ImGui::TextUnformatted(RichText::ToPlainText(line.m_Label).c_str());
+        ImGui::TableNextColumn();
+        ImGui::TextDisabled("%s", line.m_Reckoning.c_str());
         ImGui::TableNextColumn();
         ImGui::TextUnformatted(std::to_string(line.m_Points).c_str());
     }

@@ -1,6 +1,7 @@
 #include "core/Score.h"
 
 #include <array>
+#include <cstdio>
 #include <string_view>
 
 #include "platform/Localisation.h"
@@ -63,10 +64,23 @@ std::string Score::GetScoreDetails() const {
 
 std::vector<Score::SheetLine> Score::GetScoreSheet() const {
     const std::array<int, 6> points = GetSheetPoints();
+    const auto times = [](int a_Count, const std::string& a_Multiplier) {
+        return std::to_string(a_Count) + " x " + a_Multiplier;
+    };
+    char coinsMultiplier[16];
+    std::snprintf(coinsMultiplier, sizeof coinsMultiplier, "%g",
+                  static_cast<double>(m_CoinsGainedMultiplier));
+    const std::array<std::string, 6> reckonings = {
+        times(m_WaveReached, std::to_string(m_WaveReachedMultiplier)),
+        times(m_NumPerfectWaves, std::to_string(m_PerfectWavesMultiplier)),
+        times(m_EnemiesKilled, std::to_string(m_EnemiesKilledMultiplier)),
+        times(m_BonusCardsSkipped, std::to_string(m_BonusCardsSkippedMultiplier)),
+        times(m_CoinsGained, coinsMultiplier),
+        std::string()};
     std::vector<SheetLine> sheet;
     for (std::size_t i = 0; i < kSheetKeys.size(); ++i) {
-        sheet.push_back(
-            {platform::Localisation::Get().GetString("Other", kSheetKeys[i]), points[i]});
+        sheet.push_back({platform::Localisation::Get().GetString("Other", kSheetKeys[i]), points[i],
+                         reckonings[i]});
     }
     return sheet;
 }

@@ -39,6 +39,8 @@ struct Score {
     struct SheetLine {
         std::string m_Label;
         int m_Points = 0;
+        // How the points came: "7 x 8"; empty for the total.
+        std::string m_Reckoning;
     };
     std::vector<SheetLine> GetScoreSheet() const;
     std::array<int, 6> GetSheetPoints() const;

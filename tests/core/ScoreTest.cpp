@@ -67,6 +67,14 @@ TEST(ScoreTest, LabelsAndDetailsLineUp) {
                                texts.GetString("Other", "Score_CollectedResources") + "\n" +
                                texts.GetString("Other", "Score_Total");
     EXPECT_EQ(score.GetScoreLabels(), labels);
+
+    // The sheet shows how each part came, so its points never read as counts.
+    std::vector<std::string> reckonings;
+    for (const Score::SheetLine& line : score.GetScoreSheet()) {
+        reckonings.push_back(line.m_Reckoning);
+    }
+    EXPECT_EQ(reckonings,
+              (std::vector<std::string>{"10 x 8", "4 x 8", "57 x 1", "1 x 15", "25 x 0.3", ""}));
 }
 
 TEST(ScoreTest, SavedScoreReadsBackTheSame) {

@@ -197,7 +197,7 @@ TEST(SimPlayTest, TheEndScreenPagesTheUnlocksThenPlaysAgainOrLeaves) {
              // The profile already has more than this run reaches.
              "run over: abandoned, 1 of 30 waves completed, score ",
              // The total broken down by the sheet's parts, right below it.
-             "\nscore sheet: Completed waves 8, Perfect waves ",
+             "\nscore sheet: Completed waves 8 (1 x 8), Perfect waves ",
              "\nunlocked: nothing new\nend screen: continue or again\n",
              "> continue\n  back on the main menu\nthe run is over\nstate hash ",
          }) {

@@ -108,7 +108,8 @@ std::string DescribeScoreSheet(const Score& a_Score) {
     std::string text;
     for (const Score::SheetLine& line : a_Score.GetScoreSheet()) {
         text += (text.empty() ? "" : ", ") + RichText::ToPlainText(line.m_Label) + " " +
-                std::to_string(line.m_Points);
+                std::to_string(line.m_Points) +
+                (line.m_Reckoning.empty() ? "" : " (" + line.m_Reckoning + ")");
     }
     return "score sheet: " + text;
 }

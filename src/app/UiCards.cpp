@@ -42,6 +42,26 @@ ImU32 GetCellColour(ShapeKind a_Kind) {
     return IM_COL32(120, 120, 120, 255);
 }
 
+const char* GetKindKey(ShapeKind a_Kind) {
+    switch (a_Kind) {
+        case ShapeKind::Road:
+            return "UI_Label_TileKind_Road";
+        case ShapeKind::Tower:
+            return "UI_Label_TileKind_Tower";
+        case ShapeKind::Building:
+            return "UI_Label_TileKind_Building";
+        case ShapeKind::Water:
+            return "UI_Label_TileKind_Water";
+        case ShapeKind::Trap:
+            return "UI_Label_TileKind_Trap";
+        case ShapeKind::Flag:
+            return "UI_Label_TileKind_Flag";
+        case ShapeKind::Empty:
+            break;
+    }
+    return "UI_Label_TileKind_Empty";
+}
+
 // A road cell: a patch of ground with the road running from its middle out of each open side.
 void DrawRoad(ImDrawList& a_List, const TileGroupShapeView::Cell& a_Cell, ImVec2 a_Min,
               float a_Size) {
@@ -95,6 +115,36 @@ void DrawShape(const TileGroupShapeView& a_Shape, float a_Width) {
     }
 }
 
+// What each colour of the picture stands for, for the kinds the shape holds.
+void DrawShapeKey(const TileGroupShapeView& a_Shape) {
+    constexpr ShapeKind kKinds[] = {ShapeKind::Road,  ShapeKind::Tower, ShapeKind::Building,
+                                    ShapeKind::Water, ShapeKind::Trap,  ShapeKind::Flag,
+                                    ShapeKind::Empty};
+    const float size = ImGui::GetTextLineHeight() * 0.7f;
+    bool isFirst = true;
+    for (const ShapeKind kind : kKinds) {
+        const bool isHeld = std::any_of(
+            a_Shape.m_Cells.begin(), a_Shape.m_Cells.end(),
+            [kind](const TileGroupShapeView::Cell& a_Cell) { return a_Cell.m_Kind == kind; });
+        if (!isHeld) {
+            continue;
+        }
+        if (!isFirst) {
+            ImGui::SameLine();
+        }
+        isFirst = false;
+        const ImVec2 at = ImGui::GetCursorScreenPos();
+        const float inset = (ImGui::GetTextLineHeight() - size) * 0.5f;
+        const ImVec2 min{at.x, at.y + inset};
+        ImGui::GetWindowDrawList()->AddRectFilled(
+            min, {min.x + size, min.y + size},
+            kind == ShapeKind::Road ? kRoadColour : GetCellColour(kind));
+        ImGui::Dummy({size, ImGui::GetTextLineHeight()});
+        ImGui::SameLine();
+        ImGui::TextUnformatted(UiStrings::Get(GetKindKey(kind)).c_str());
+    }
+}
+
 // The rarity in its own colour, then the price.
 void DrawRarityAndPrice(const RewardCardView& a_Card, float a_WrapWidth) {
     const std::string price = a_Card.m_Price > 0
@@ -114,6 +164,9 @@ void DrawCardTooltip(const RewardCardView& a_Card) {
     DrawRarityAndPrice(a_Card, kWidth);
     ImGui::Separator();
     DrawRichText(a_Card.m_Description, kWidth);
+    if (a_Card.m_Kind == RewardCardView::Kind::TileGroup) {
+        DrawShapeKey(a_Card.m_Shape);
+    }
     DrawHint(a_Card.m_Refusal, kWidth);
     ImGui::EndTooltip();
 }

@@ -19,6 +19,7 @@ constexpr float kMaxCellSize = 18.0f;
 constexpr float kShapeHeight = 58.0f;
 constexpr ImU32 kGroundColour = IM_COL32(70, 110, 60, 255);
 constexpr ImU32 kRoadColour = IM_COL32(215, 190, 135, 255);
+constexpr ImU32 kCrystalColour = IM_COL32(90, 200, 230, 255);
 constexpr ImU32 kEdgeColour = IM_COL32(20, 20, 20, 200);
 const ImVec4 kRefusalColour{1.0f, 0.62f, 0.45f, 1.0f};
 
@@ -110,6 +111,13 @@ void DrawShape(const TileGroupShapeView& a_Shape, float a_Width) {
         list.AddRectFilled(cellMin, cellMax, GetCellColour(cell.m_Kind));
         if (cell.m_Kind == ShapeKind::Road) {
             DrawRoad(list, cell, cellMin, size);
+        }
+        if (cell.m_HasCrystal) {
+            const ImVec2 centre{cellMin.x + size * 0.5f, cellMin.y + size * 0.5f};
+            const float reach = size * 0.32f;
+            list.AddQuadFilled({centre.x, centre.y - reach}, {centre.x + reach, centre.y},
+                               {centre.x, centre.y + reach}, {centre.x - reach, centre.y},
+                               kCrystalColour);
         }
         list.AddRect(cellMin, cellMax, kEdgeColour);
     }

@@ -35,6 +35,9 @@ TileGroupShapeView::Kind GetKind(const Tile* a_Tile) {
 
 std::string GetGlyph(const TileGroupShapeView::Cell& a_Cell) {
     using Kind = TileGroupShapeView::Kind;
+    if (a_Cell.m_HasCrystal) {
+        return "@";
+    }
     switch (a_Cell.m_Kind) {
         case Kind::Road:
             return std::string(IslandText::GetRoadGlyph(
@@ -79,6 +82,10 @@ TileGroupShapeView MakeTileGroupShape(const TileGroup& a_Group) {
             cell.m_OpenDown = placement.m_Tile->m_ConnectorBottom;
             cell.m_OpenLeft = placement.m_Tile->m_ConnectorLeft;
         }
+        cell.m_HasCrystal = std::any_of(a_Group.m_Paths.begin(), a_Group.m_Paths.end(),
+                                        [&placement](const TileGroup::PathMarker& a_Path) {
+                                            return a_Path.m_Offset == placement.m_Offset;
+                                        });
         shape.m_Cells.push_back(cell);
     }
     return shape;

@@ -23,6 +23,8 @@ struct TileGroupShapeView {
         bool m_OpenRight = false;
         bool m_OpenDown = false;
         bool m_OpenLeft = false;
+        // A crystal stands here once placed: the card opens a new enemy lane.
+        bool m_HasCrystal = false;
     };
 
     std::vector<Cell> m_Cells;
@@ -34,5 +36,6 @@ struct TileGroupShapeView {
 TileGroupShapeView MakeTileGroupShape(const TileGroup& a_Group);
 
 // The shape as island text, top row first and rows joined by '/': roads by their open sides,
-// 'T' tower, 'B' building, '~' water, 'X' trap, 'F' flag, '.' an empty tile, ' ' no tile.
+// 'T' tower, 'B' building, '~' water, 'X' trap, 'F' flag, '.' an empty tile, ' ' no tile and
+// '@' a new lane's crystal.
 std::string DrawTileGroupShape(const TileGroupShapeView& a_Shape);

@@ -50,6 +50,13 @@ TEST_F(CardViewTest, TheShapeKeepsTheGroupsLayoutFromItsCorner) {
     EXPECT_EQ(shape.m_Cells[2].m_Kind, Kind::Tower);
     EXPECT_FALSE(shape.m_Cells[2].m_OpenLeft);
     EXPECT_EQ(DrawTileGroupShape(shape), "─┐/ T");
+    // A group opening a new lane shows where its crystal will stand.
+    TileGroup& lane = Group({{&straight, {0, 0}}, {&bend, {1, 0}}});
+    lane.m_Paths = {{{1, 0}, {0, -1}}};
+    const TileGroupShapeView laneShape = MakeTileGroupShape(lane);
+    EXPECT_FALSE(laneShape.m_Cells[0].m_HasCrystal);
+    EXPECT_TRUE(laneShape.m_Cells[1].m_HasCrystal);
+    EXPECT_EQ(DrawTileGroupShape(laneShape), "─@");
     EXPECT_TRUE(MakeTileGroupShape(Group({})).m_Cells.empty());
     EXPECT_EQ(DrawTileGroupShape(MakeTileGroupShape(Group({}))), "");
 }

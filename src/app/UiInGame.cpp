@@ -155,17 +155,10 @@ void UiScreens::DrawHand() {
         {viewport->WorkPos.x + 10.0f, viewport->WorkPos.y + viewport->WorkSize.y - 10.0f},
         ImGuiCond_Always, {0.0f, 1.0f});
     ImGui::Begin("Hand", nullptr, kPanelFlags);
+    // The label and the skip above a row of cards, which then take the panel's whole width.
+    ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(UiStrings::Get("UI_Label_Hand").c_str());
     const HandViewer& hand = screen.m_HandViewer;
-    int index = 0;
-    for (const HandCardView& card : hand.GetCardViews()) {
-        ImGui::SameLine();
-        ImGui::BeginDisabled(!card.m_IsTakeable);
-        if (Button(card.m_Title + "##card " + std::to_string(index++), 170.0f)) {
-            screen.PressFirstCard();
-        }
-        ImGui::EndDisabled();
-    }
     ImGui::SameLine();
     ImGui::BeginDisabled(!hand.m_IsRerollButtonAvailable);
     if (Button(
@@ -174,6 +167,17 @@ void UiScreens::DrawHand() {
         screen.PressSkip();
     }
     ImGui::EndDisabled();
+    const ImVec2 kCardSize{164.0f, 160.0f};
+    int index = 0;
+    for (const HandCardView& card : hand.GetCardViews()) {
+        if (index > 0) {
+            ImGui::SameLine();
+        }
+        // The description waits in the tooltip: the hand must leave the island in view.
+        if (DrawCard(card.m_Card, "card " + std::to_string(index++), kCardSize, false)) {
+            screen.PressFirstCard();
+        }
+    }
     ImGui::End();
 }
 

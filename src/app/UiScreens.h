@@ -12,6 +12,7 @@
 
 class ViewCamera;
 struct HudEntryView;
+struct ImVec2;
 struct ImVec4;
 struct RewardCardView;
 struct RunEndReport;
@@ -79,6 +80,12 @@ private:
     void DrawOptions();
     void DrawAbandonQuestion();
     void DrawTutorial();
+
+    // A card as a small panel (UiCards.cpp): name, rarity and price, its tile group's shape and
+    // at its foot the take button named a_Id or why it cannot be taken; its text on hover.
+    // True when the take button was pressed.
+    bool DrawCard(const RewardCardView& a_Card, const std::string& a_Id, ImVec2 a_Size,
+                  bool a_ShowsDescription);
 
     // The open encounter (UiEncounter.cpp).
     void DrawEncounter();

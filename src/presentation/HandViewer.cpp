@@ -11,6 +11,7 @@
 #include "modifiers/RewardFactory.h"
 #include "platform/Localisation.h"
 #include "presentation/RewardViewers.h"
+#include "presentation/UiStrings.h"
 
 HandViewer::HandViewer(platform::Object* a_Parent) : m_Parent(a_Parent) {
     m_HandCardTemplate.m_Class = Reward::Class::RewardTileGroup;
@@ -167,12 +168,33 @@ std::string_view HandViewer::GetTakeRefusal() const {
 }
 
 std::vector<HandCardView> HandViewer::GetCardViews() const {
-    const bool isTakeable = CanTakeFirstCard();
+    const std::string_view takeRefusal = GetTakeRefusal();
     std::vector<HandCardView> views;
     for (const Reward* card : GetHandCards()) {
+        HandCardView view;
         const auto* viewer = dynamic_cast<const RewardViewerCard*>(card->m_RewardViewer.Get());
-        const std::string title = viewer ? viewer->GetView().m_Title : card->GetName();
-        views.push_back({title, views.empty() && isTakeable, card->m_WasCollected});
+        if (viewer) {
+            view.m_Card = viewer->GetView();
+        } else {
+            view.m_Card.m_Title = card->GetName();
+        }
+        view.m_Title = view.m_Card.m_Title;
+        // A hand card is its group: the reward behind it carries no rarity of its own.
+        if (card->m_TileGroupTemplate) {
+            SetCardRarity(view.m_Card, card->m_TileGroupTemplate->m_Rarity);
+        }
+        view.m_IsTaken = card->m_WasCollected;
+        std::string& refusal = view.m_Card.m_Refusal;
+        if (!views.empty()) {
+            refusal = UiStrings::Get("UI_Label_CardLocked");
+        } else if (!takeRefusal.empty()) {
+            refusal = UiStrings::Get(takeRefusal);
+        } else {
+            // Taking a card dearer than the coins is refused, so it is not shown as takeable.
+            refusal = GetCardRefusal(view.m_Card);
+        }
+        view.m_IsTakeable = refusal.empty();
+        views.push_back(std::move(view));
     }
     return views;
 }

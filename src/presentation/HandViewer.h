@@ -9,6 +9,7 @@
 #include "modifiers/Reward.h"
 #include "platform/Handle.h"
 #include "presentation/PressResult.h"
+#include "presentation/RewardViewers.h"
 
 // One card as the hand shows it.
 struct HandCardView {
@@ -16,6 +17,9 @@ struct HandCardView {
     std::string m_Title;
     bool m_IsTakeable = false;
     bool m_IsTaken = false;
+    // Rarity (the group's own), price, text and shape, as an encounter shows a card; its
+    // refusal is the hand's: only the first card, untaken and paid for, can be taken.
+    RewardCardView m_Card;
 };
 
 // The hand of tile-group cards. Only the first card can be taken; the others preview what the

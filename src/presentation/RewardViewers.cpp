@@ -21,6 +21,25 @@ std::string GetRarityName(Rarity a_Rarity) {
 
 }  // namespace
 
+void SetCardRarity(RewardCardView& a_View, Rarity a_Rarity) {
+    a_View.m_Rarity = GetRarityName(a_Rarity);
+    const DescriptionRarity* rarity = ContentManager::Instance().GetDescriptionByRarity(a_Rarity);
+    a_View.m_RarityColour = rarity ? rarity->m_Color : std::string();
+}
+
+std::string GetCardRefusal(const RewardCardView& a_View) {
+    if (a_View.m_IsTaken) {
+        return UiStrings::Get("UI_Label_CardTaken");
+    }
+    if (!a_View.m_IsAffordable) {
+        return UiStrings::Format("UI_Label_CardNeedsCoins", a_View.m_Price);
+    }
+    if (!a_View.m_IsAvailable) {
+        return UiStrings::Get("UI_Refusal_CardNotAvailable");
+    }
+    return {};
+}
+
 void RewardViewerCard::OnCreated(Reward& a_Reward) {
     m_Reward = &a_Reward;
     a_Reward.m_RewardViewer = this;
@@ -56,14 +75,11 @@ RewardCardView RewardViewerCard::GetView() const {
         return view;
     }
     DescribeCard(view);
-    view.m_Rarity = GetRarityName(reward->m_Rarity);
-    if (const DescriptionRarity* rarity =
-            ContentManager::Instance().GetDescriptionByRarity(reward->m_Rarity)) {
-        view.m_RarityColour = rarity->m_Color;
-    }
+    SetCardRarity(view, reward->m_Rarity);
     view.m_Price = reward->m_IsPurchase ? reward->GetPurchasePrice() : 0;
     view.m_IsTaken = reward->m_WasCollected;
     view.m_IsAffordable = reward->IsPossiblePurchaseOrFree();
+    view.m_Refusal = GetCardRefusal(view);
     return view;
 }
 
@@ -90,6 +106,7 @@ void RewardViewerTileGroup::DescribeCard(RewardCardView& a_View) const {
         group->m_Tiles.size() == 1
             ? UiStrings::Get("UI_Label_CardOneTile")
             : UiStrings::Format("UI_Label_CardTiles", static_cast<int>(group->m_Tiles.size()));
+    a_View.m_Shape = MakeTileGroupShape(*group);
 }
 
 RewardViewerCard& CreateRewardViewer(Reward& a_Reward, platform::Object* a_Parent) {

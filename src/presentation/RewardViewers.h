@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "content/Rarity.h"
 #include "modifiers/RewardViewer.h"
 #include "platform/Handle.h"
+#include "presentation/CardShape.h"
 #include "presentation/PressResult.h"
 
 class Reward;
@@ -26,7 +28,16 @@ struct RewardCardView {
     // Free, or the coins are there.
     bool m_IsAffordable = true;
     bool m_IsAvailable = true;
+    // Tile groups: the cells the card lays; empty for other kinds.
+    TileGroupShapeView m_Shape;
+    // Why the card cannot be taken, in words; empty while it can.
+    std::string m_Refusal;
 };
+
+// The rarity's name and colour on a card.
+void SetCardRarity(RewardCardView& a_View, Rarity a_Rarity);
+// What the card says when it cannot be taken: taken, short of coins or not available.
+std::string GetCardRefusal(const RewardCardView& a_View);
 
 // Shows one reward and forwards a press on it to the reward. The kinds differ in what the card
 // says; CreateRewardViewer picks the kind.
@@ -59,7 +70,7 @@ public:
     using RewardViewerCard::RewardViewerCard;
 };
 
-// A tile group: its name, and how many tiles it lays.
+// A tile group: its name, how many tiles it lays and their shape.
 class RewardViewerTileGroup : public RewardViewerCard {
 public:
     PLATFORM_OBJECT(RewardViewerTileGroup)

@@ -7,8 +7,10 @@
 
 #include "modifiers/RewardFixture.h"
 #include "platform/Localisation.h"
+#include "presentation/CardShape.h"
 #include "presentation/HandViewer.h"
 #include "presentation/PressResultPrinter.h"
+#include "presentation/UiStrings.h"
 
 namespace reward_test {
 namespace {
@@ -60,8 +62,6 @@ protected:
     }
 
     std::unique_ptr<HandViewer> m_Hand;
-
-private:
     std::deque<TileGroup> m_Groups;
 };
 
@@ -117,6 +117,56 @@ TEST_F(HandViewerTest, TheFirstCardIsTakeableOnlyWhileAvailableAndNotTaken) {
     }
     NewHand();
     EXPECT_EQ(m_Hand->TakeFirstCard(), PressResult::Refused("UI_Refusal_HandEmpty"));
+}
+
+// Each card says in words why it cannot be taken: the ones behind the first wait their turn, and
+// a first card the coins do not reach is not shown as takeable, as its press is refused.
+struct CardRefusalCase {
+    const char* m_Name;
+    bool m_FirstTaken;
+    bool m_FirstIsPurchase;
+    int m_Coins;
+    std::string m_FirstRefusal;
+};
+
+TEST_F(HandViewerTest, EachCardSaysWhyItCannotBeTaken) {
+    const std::vector<CardRefusalCase> cases{
+        {"Takeable", false, false, 0, ""},
+        {"Taken", true, false, 0, Ui("UI_Refusal_CardTaken")},
+        {"PaidFor", false, true, 4, ""},
+        {"TooDear", false, true, 3, UiStrings::Format("UI_Label_CardNeedsCoins", 4)},
+    };
+    for (const CardRefusalCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        NewHand();
+        m_Hand->DrawHandRewards();
+        Reward& first = *m_Hand->GetFirstCard();
+        first.m_WasCollected = c.m_FirstTaken;
+        first.m_IsPurchase = c.m_FirstIsPurchase;
+        first.m_PurchasePrice = 4;
+        SetCoins(c.m_Coins);
+        const std::vector<HandCardView> shown = m_Hand->GetCardViews();
+        ASSERT_EQ(shown.size(), 3u);
+        EXPECT_EQ(shown[0].m_Card.m_Refusal, c.m_FirstRefusal);
+        EXPECT_EQ(shown[0].m_IsTakeable, c.m_FirstRefusal.empty());
+        EXPECT_EQ(m_Hand->TakeFirstCard().m_IsDone, c.m_FirstRefusal.empty());
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_EQ(shown[i].m_Card.m_Refusal, Ui("UI_Label_CardLocked"));
+        }
+    }
+}
+
+// A hand card is its group: it shows the group's rarity and shape, not the blank reward's.
+TEST_F(HandViewerTest, ACardShowsItsGroupsRarityAndShape) {
+    m_Groups.front().m_Rarity = Rarity::Rare;
+    m_Hand->DrawHandRewards();
+    const std::vector<HandCardView> shown = m_Hand->GetCardViews();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].m_Card.m_Rarity, Ui("UI_Label_Rarity_Rare"));
+    EXPECT_EQ(shown[1].m_Card.m_Rarity, Ui("UI_Label_Rarity_Common"));
+    EXPECT_EQ(shown[0].m_Card.m_Kind, RewardCardView::Kind::TileGroup);
+    EXPECT_EQ(DrawTileGroupShape(shown[0].m_Card.m_Shape), "T~");
+    EXPECT_EQ(DrawTileGroupShape(shown[1].m_Card.m_Shape), "T");
 }
 
 struct AdvanceCase {

@@ -27,6 +27,13 @@ TEST(SimPlayTest, AScriptPlaysFiveTurnsTheSameWayEveryTime) {
              "> place\n  Cannot be placed on a crystal [OnPlaceTileGroup]\n",
              "> wave\n  A wave starts only from the build phase [OnPlaceTileGroup]\n",
              // Two towers are not enough: the fifth wave takes the last lives.
+             // Each hand card on its own line: rarity, price, why it waits, text and shape.
+             "  card 1. Grand Causeway (Legendary tile group, free): 4 tiles, shape │/│/│/│\n",
+             "  card 2. Founders Beacon (Legendary tile group, free) Only the first card can be "
+             "taken: 1 tile, shape T\n",
+             "  card 1. Founders Beacon (Legendary tile group, free) This card has been taken "
+             "already: 1 tile, shape T\n",
+             "  1. Bowman Post (Common tile group, free): 1 tile, shape T\n",
              "wave 5 of 30: lives 0,",
              "the run is over",
          }) {

@@ -441,6 +441,11 @@ std::vector<std::string> PlaySession::DescribeTurn() const {
         }
         lines.push_back("hand: " + JoinCells(cards, ", ") + "; " +
                         RichText::ToPlainText(screen->m_HandViewer.m_RerollButtonLabel));
+        int number = 0;
+        for (const HandCardView& card : screen->m_HandViewer.GetCardViews()) {
+            lines.push_back("  card " + std::to_string(++number) + ". " +
+                            DescribeCard(card.m_Card, card.m_Card.m_Refusal));
+        }
     }
     AddNamesLine(lines, "relics", GameViewController::GetRelicsWorn());
     AddNamesLine(lines, "challenges", GameViewController::GetChallengesShown());

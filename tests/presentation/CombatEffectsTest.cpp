@@ -158,9 +158,10 @@ TEST_F(CombatEffectsTest, EachMomentOfTheFightShowsAndSoundsAsItHappens) {
         debuff.m_Duration = 1.0f;
         return debuff;
     };
+    // One shot only: the next waits longer than the enemy is in range.
     const auto towerShooting = [this](Projectile::Class a_Class) {
         const Range& range = DiamondRange(1);
-        SetTowerStats(TowerType::Arrow, 5.0f, 1.0f, ProjectileTemplate(a_Class, "Shot"), range);
+        SetTowerStats(TowerType::Arrow, 5.0f, 10.0f, ProjectileTemplate(a_Class, "Shot"), range);
         PlaceTower(
             TowerTemplateOf(TowerTemplate::Class::TileTowerProjectile, TowerType::Arrow, range),
             {3, 1});
@@ -181,7 +182,7 @@ TEST_F(CombatEffectsTest, EachMomentOfTheFightShowsAndSoundsAsItHappens) {
         {"a blink leaves three ghosts",
          [&](Path& a_Lane) {
              Enemy& blink = enemyOf(Enemy::Class::EnemyBlink, 0.05f);
-             blink.m_BlinkCooldown = 0.5f;
+             blink.m_BlinkCooldown = 4.0f;
              Spawn(blink, a_Lane);
          },
          {"EnemySpawn", "BlinkGhost", "BlinkGhost", "BlinkGhost"},
@@ -203,7 +204,7 @@ TEST_F(CombatEffectsTest, EachMomentOfTheFightShowsAndSoundsAsItHappens) {
         {"a ballista's bolt lands",
          [&](Path& a_Lane) {
              towerShooting(Projectile::Class::ProjectileBallista);
-             Spawn(enemyOf(Enemy::Class::Enemy, 0.3f), a_Lane);
+             Spawn(enemyOf(Enemy::Class::Enemy, 1.0f), a_Lane);
          },
          {"EnemySpawn", "BallistaImpact"},
          {"spawn"}},
@@ -224,7 +225,7 @@ TEST_F(CombatEffectsTest, EachMomentOfTheFightShowsAndSoundsAsItHappens) {
         c.m_Start(lane);
         // Each burst counted once, however long it stays: the kinds seen over the first seconds.
         std::set<std::tuple<std::string, double, float, float, float>> shown;
-        for (int step = 0; step < 150; ++step) {
+        for (int step = 0; step < 300; ++step) {
             Steps(1);
             for (const EffectsManager::ParticleBurst& burst : EffectsManager::Instance().m_Bursts) {
                 shown.insert({GetBurstKindName(burst.m_Kind), burst.m_StartSeconds,
@@ -245,14 +246,14 @@ TEST_F(CombatEffectsTest, EachMomentOfTheFightShowsAndSoundsAsItHappens) {
                 EXPECT_EQ(std::count(seen.begin(), seen.end(), absent), 0) << absent;
             }
         }
-        for (const std::string& sound : {"spawn", "hit", "death", "teleport"}) {
+        for (const std::string sound : {"spawn", "hit", "death", "teleport"}) {
             const bool expected =
                 std::find(c.m_Sounds.begin(), c.m_Sounds.end(), sound) != c.m_Sounds.end();
-            const bool played = std::any_of(
-                backend->GetPlayedClips().begin(), backend->GetPlayedClips().end(),
-                [&sound](const platform::SilentAudioBackend::Clip& a_Clip) {
-                    return a_Clip.m_Clip.rfind(sound + "_", 0) == 0;
-                });
+            const bool played =
+                std::any_of(backend->GetPlayedClips().begin(), backend->GetPlayedClips().end(),
+                            [&sound](const platform::SilentAudioBackend::Clip& a_Clip) {
+                                return a_Clip.m_Clip.rfind(sound + "_", 0) == 0;
+                            });
             EXPECT_EQ(played, expected) << sound;
         }
         WaveManager::Instance().DestroyAllEnemies(false);

@@ -19,7 +19,12 @@ TEST_F(IslandTextTest, ThePlayersMapHasAxesAKeyAndWhatTheHeldGroupCovers) {
     TileGroup& held = Hold({{&Template(Tile::Class::TileTower, "Bowman Post"), {0, 0}}}, {0, 0});
     const std::vector<std::string> lines = IslandText::DrawIslandForPlayer(Grid(), &held);
     const std::vector<std::string> expected{
-        "     --", "     2101", "   2", "   1  │.", "   0  .T", "  -1",
+        "     --",
+        "     2101",
+        "   2",
+        "   1  │.",
+        "   0  .T",
+        "  -1",
     };
     ASSERT_GE(lines.size(), expected.size() + 3);
     EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + expected.size()), expected);

@@ -27,6 +27,8 @@
 #include "persistence/InventoryManager.h"
 #include "platform/Clock.h"
 #include "platform/Scene.h"
+#include "presentation/AudioManager.h"
+#include "presentation/EffectsManager.h"
 #include "presentation/GameShortcuts.h"
 #include "presentation/GameViewController.h"
 #include "presentation/SettingsScreen.h"
@@ -124,6 +126,13 @@ bool GameApp::Start() {
     }
     m_InputHooks = std::make_shared<InputGameHooks>(m_Input);
     RunServices::Get().m_Input = m_InputHooks;
+    // A tap on bare island answers with a ripple and a click.
+    m_Input.m_OnEmptyTap = [this](ScreenPoint) {
+        if (const std::optional<platform::Vec3> ground = m_Input.GetInputGroundPosition()) {
+            EffectsManager::Instance().PlayTapEffect(*ground);
+        }
+        AudioManager::PlayIfHeard(SoundKind::AlternativeButton);
+    };
     if (m_Settings.m_Seed != 0) {
         GenerationManager& generation = GenerationManager::Instance();
         generation.m_ForceSeed = true;

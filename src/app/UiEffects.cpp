@@ -30,36 +30,104 @@ float Age(double a_StartSeconds) {
     return static_cast<float>(EffectsManager::Now() - a_StartSeconds);
 }
 
+enum class Shape { Square, Ring, Cross, Streak, Dot };
+
+// How a kind's particles look: their shape, size in pixels and how far they fly.
+struct BurstStyle {
+    Shape m_Shape = Shape::Square;
+    float m_Size = 6.0f;
+    float m_Spread = kParticleSpread;
+    float m_Rise = kParticleRise;
+};
+
+BurstStyle GetBurstStyle(BurstKind a_Kind) {
+    switch (a_Kind) {
+        case BurstKind::Shockwave:
+            return {Shape::Ring, 40.0f};
+        case BurstKind::WaveSpawn:
+            return {Shape::Ring, 28.0f, 0.8f, 1.2f};
+        case BurstKind::Tap:
+            return {Shape::Ring, 14.0f};
+        case BurstKind::Hit:
+            return {Shape::Square, 10.0f};
+        case BurstKind::Death:
+            return {Shape::Square, 9.0f, 0.9f, 0.9f};
+        case BurstKind::TileDrag:
+            return {Shape::Square, 4.0f, 0.3f, 0.2f};
+        case BurstKind::PlacementDust:
+            return {Shape::Square, 5.0f, 1.0f, 0.15f};
+        case BurstKind::Ice:
+            return {Shape::Cross, 8.0f, 0.3f, 0.4f};
+        case BurstKind::BallistaImpact:
+            return {Shape::Streak, 7.0f, 1.1f, 0.5f};
+        case BurstKind::BlinkGhost:
+            return {Shape::Dot, 9.0f, 0.05f, 0.1f};
+        default:
+            return {};
+    }
+}
+
 void DrawParticle(ImDrawList* a_Draw, const ViewCamera& a_Camera, platform::Vec3 a_World,
-                  platform::Colour a_Colour, float a_Age, float a_Size) {
+                  platform::Colour a_Colour, float a_Age, float a_Size,
+                  Shape a_Shape = Shape::Square, platform::Vec3 a_Velocity = {}) {
     const float left = 1.0f - std::clamp(a_Age / EffectsManager::kParticleSeconds, 0.0f, 1.0f);
     const std::optional<platform::Vec3> at = a_Camera.WorldToScreen(a_World);
     if (!at || left <= 0.0f) {
         return;
     }
     const float half = a_Size * (0.5f + 0.5f * left);
-    a_Draw->AddRectFilled({at->x - half, at->y - half}, {at->x + half, at->y + half},
-                          ToImColour(a_Colour, left));
+    const ImU32 colour = ToImColour(a_Colour, left);
+    const ImVec2 centre{at->x, at->y};
+    switch (a_Shape) {
+        case Shape::Cross:
+            // A snowflake: a plus and a cross over each other.
+            a_Draw->AddLine({centre.x - half, centre.y}, {centre.x + half, centre.y}, colour, 2.0f);
+            a_Draw->AddLine({centre.x, centre.y - half}, {centre.x, centre.y + half}, colour, 2.0f);
+            a_Draw->AddLine({centre.x - half * 0.7f, centre.y - half * 0.7f},
+                            {centre.x + half * 0.7f, centre.y + half * 0.7f}, colour, 1.5f);
+            a_Draw->AddLine({centre.x - half * 0.7f, centre.y + half * 0.7f},
+                            {centre.x + half * 0.7f, centre.y - half * 0.7f}, colour, 1.5f);
+            break;
+        case Shape::Streak:
+            // A splinter thrown outwards, along its flight on screen.
+            a_Draw->AddLine(
+                centre,
+                {centre.x + a_Velocity.x * half * 2.0f, centre.y - a_Velocity.y * half * 2.0f},
+                colour, 2.5f);
+            break;
+        case Shape::Dot:
+            a_Draw->AddCircleFilled(centre, half, colour, 16);
+            break;
+        case Shape::Square:
+        case Shape::Ring:
+            a_Draw->AddRectFilled({centre.x - half, centre.y - half},
+                                  {centre.x + half, centre.y + half}, colour);
+            break;
+    }
 }
 
 void DrawBursts(ImDrawList* a_Draw, const ViewCamera& a_Camera, const EffectsManager& a_Effects) {
     for (const EffectsManager::ParticleBurst& burst : a_Effects.m_Bursts) {
         const float age = Age(burst.m_StartSeconds);
-        const bool isRing = burst.m_Kind == BurstKind::Shockwave;
-        if (isRing) {
+        const BurstStyle style = GetBurstStyle(burst.m_Kind);
+        if (style.m_Shape == Shape::Ring) {
             if (const std::optional<platform::Vec3> at = a_Camera.WorldToScreen(burst.m_Position)) {
                 const float grown = std::clamp(age / EffectsManager::kParticleSeconds, 0.0f, 1.0f);
-                a_Draw->AddCircle({at->x, at->y}, 6.0f + 40.0f * grown,
+                a_Draw->AddCircle({at->x, at->y}, 4.0f + style.m_Size * grown,
                                   ToImColour(burst.m_Colour, 1.0f - grown), 24, 3.0f);
             }
-            continue;
+            // A wave's spawn also sends sparks up out of its ring.
+            if (burst.m_Kind != BurstKind::WaveSpawn) {
+                continue;
+            }
         }
-        const float size = burst.m_Kind == BurstKind::Hit ? 10.0f : 6.0f;
         for (const platform::Vec3& velocity : burst.m_Velocities) {
-            const platform::Vec3 offset{velocity.x * kParticleSpread * age,
-                                        velocity.y * kParticleRise * age,
-                                        velocity.z * kParticleSpread * age};
-            DrawParticle(a_Draw, a_Camera, burst.m_Position + offset, burst.m_Colour, age, size);
+            const platform::Vec3 offset{velocity.x * style.m_Spread * age,
+                                        velocity.y * style.m_Rise * age,
+                                        velocity.z * style.m_Spread * age};
+            DrawParticle(a_Draw, a_Camera, burst.m_Position + offset, burst.m_Colour, age,
+                         style.m_Shape == Shape::Ring ? 5.0f : style.m_Size, style.m_Shape,
+                         velocity);
         }
     }
 }

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "platform/Transform.h"
+
+class DescriptionDebuff;
 class Enemy;
 class Projectile;
 class TileTower;
@@ -38,6 +41,12 @@ public:
     virtual void OnEnemyKilled(const Enemy& /*a_Enemy*/) {}
     // At its lane's crystal; a_LivesLost is 0 while the run is invincible.
     virtual void OnEnemyArrived(const Enemy& /*a_Enemy*/, int /*a_LivesLost*/) {}
+    // The enemy skipped ahead from a_From to where it now stands.
+    virtual void OnEnemyBlinked(const Enemy& /*a_Enemy*/, platform::Vec3 /*a_From*/) {}
+    // A debuff took hold of the enemy, or one it already carried started over.
+    virtual void OnDebuffApplied(const Enemy& /*a_Enemy*/, const DescriptionDebuff& /*a_Debuff*/) {}
+    // A ballista's bolt struck the ground at a_Point.
+    virtual void OnBoltLanded(platform::Vec3 /*a_Point*/) {}
 
     static bool HasListeners() { return s_Count > 0; }
 

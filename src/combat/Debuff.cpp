@@ -2,8 +2,19 @@
 
 #include <algorithm>
 
+#include "combat/CombatEvents.h"
 #include "combat/DescriptionDebuff.h"
 #include "combat/Enemy.h"
+
+namespace {
+
+void RaiseApplied(const Enemy& a_Enemy, const DescriptionDebuff& a_Description) {
+    CombatListener::Raise([&a_Enemy, &a_Description](CombatListener& a_Listener) {
+        a_Listener.OnDebuffApplied(a_Enemy, a_Description);
+    });
+}
+
+}  // namespace
 
 Debuff* DebuffList::Find(const DescriptionDebuff& a_Description) const {
     for (const std::unique_ptr<Debuff>& debuff : m_Items) {
@@ -36,11 +47,13 @@ void Debuff::Apply(std::unique_ptr<Debuff> a_Debuff, Enemy& a_Enemy) {
     if (!description.m_IsStackable) {
         if (Debuff* existing = a_Enemy.m_Debuffs.Find(description)) {
             existing->m_DurationTimer = 0.0f;
+            RaiseApplied(a_Enemy, description);
             return;
         }
     }
     Debuff& debuff = *a_Debuff;
     a_Enemy.m_Debuffs.Add(std::move(a_Debuff));
+    RaiseApplied(a_Enemy, description);
     debuff.ApplyEffect();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/CombatEvents.h"
 #include "combat/WaveManager.h"
 #include "grid/GridManager.h"
 #include "grid/TilePath.h"
@@ -33,8 +34,11 @@ void EnemyBlink::OnUpdated(float a_CombatDelta) {
     const std::vector<platform::Vec3>& points = GetPathPoints();
     const int lastIndex = static_cast<int>(points.size()) - 1;
     if (road && grid.GetPathTileByOffset(*road, 1) && m_PathPointIndex < lastIndex) {
+        const platform::Vec3 from = GetPosition();
         ++m_PathPointIndex;
         SetPosition(points[static_cast<std::size_t>(m_PathPointIndex)]);
+        CombatListener::Raise(
+            [this, from](CombatListener& a_Listener) { a_Listener.OnEnemyBlinked(*this, from); });
     }
 }
 

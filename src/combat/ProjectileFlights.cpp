@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "combat/CombatEvents.h"
 #include "combat/Enemy.h"
 #include "combat/ProjectileClasses.h"
 #include "combat/Range.h"
@@ -235,6 +236,8 @@ void ProjectileBallista::OnFixedStep(float a_CombatDelta) {
 }
 
 void ProjectileBallista::OnImpact() {
+    const platform::Vec3 point = GetPosition();
+    CombatListener::Raise([point](CombatListener& a_Listener) { a_Listener.OnBoltLanded(point); });
     if (m_ImpactProjectile) {
         SpawnImpact(*m_ImpactProjectile, GetPosition(), m_Damage, m_OwningTower.Get());
     }

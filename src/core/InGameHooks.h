@@ -58,6 +58,8 @@ public:
     // A tile went down on the cell, or was destroyed there.
     virtual void ShowTilePlaced(GridPosition /*a_Cell*/) {}
     virtual void ShowTileDestroyed(GridPosition /*a_Cell*/) {}
+    // The held group followed the pointer; its tiles stand on these cells now.
+    virtual void ShowTileGroupMoved(const std::vector<GridPosition>& /*a_Cells*/) {}
     // The lanes' routes were worked out again.
     virtual void ShowPathsRecomputed() {}
     virtual void ShowTutorial(const std::vector<TutorialPage>& /*a_Pages*/) {}

@@ -70,6 +70,8 @@ public:
     // Every turn start but the first.
     virtual void OnBeginTurn() {}
     virtual void OnEnemySpawned(Enemy& /*a_Enemy*/) {}
+    // What OnEnemySpawned multiplies every enemy's health by, for those who show it beforehand.
+    virtual float GetSpawnHealthFactor() const { return 1.0f; }
     virtual void OnEnemyKilled(Enemy& /*a_Enemy*/) {}
     virtual void OnTilePlaced(Tile& /*a_Tile*/) {}
 };

@@ -19,6 +19,7 @@ public:
     explicit ChallengeIncreaseEnemyHealth(const Challenge& a_Template) : Challenge(a_Template) {}
 
     void OnEnemySpawned(Enemy& a_Enemy) override;
+    float GetSpawnHealthFactor() const override { return 1.0f + m_Percentage; }
 };
 
 // Every enemy regenerates at the challenge's rate, whatever its own was.

@@ -87,6 +87,13 @@ void ChallengeManager::OnEnemySpawned(Enemy& a_Enemy) {
     }
 }
 
+float ChallengeManager::GetSpawnHealth(float a_Health) const {
+    for (const Challenge* challenge : GetChallenges()) {
+        a_Health *= challenge->GetSpawnHealthFactor();
+    }
+    return a_Health;
+}
+
 void ChallengeManager::OnEnemyKilled(Enemy& a_Enemy) {
     for (Challenge* challenge : GetChallenges()) {
         challenge->OnEnemyKilled(a_Enemy);

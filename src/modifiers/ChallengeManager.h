@@ -46,6 +46,8 @@ public:
     void OnStartNewGame();
     void OnBeginTurn();
     void OnEnemySpawned(Enemy& a_Enemy);
+    // a_Health as the challenges leave it when an enemy spawns with it, in their order.
+    float GetSpawnHealth(float a_Health) const;
     void OnEnemyKilled(Enemy& a_Enemy);
     void OnTilePlaced(Tile& a_Tile);
 };

@@ -100,6 +100,12 @@ void AudioManager::PlaySound(SoundKind a_Kind) {
     PlayClip(std::string(GetSoundKindName(a_Kind)) + "_" + std::to_string(variant) + ".wav");
 }
 
+void AudioManager::PlayIfHeard(SoundKind a_Kind) {
+    if (GetBackend()) {
+        Get().PlaySound(a_Kind);
+    }
+}
+
 void AudioManager::PlaySound(SoundKind a_Kind, float a_Delay) {
     if (m_MuteSounds || !GetBackend()) {
         return;

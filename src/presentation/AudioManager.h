@@ -43,6 +43,9 @@ public:
 
     // One clip of the kind, picked uniformly; nothing, and no draw, while sounds are muted.
     void PlaySound(SoundKind a_Kind);
+    // The same where a backend plays; headless the manager is not even made, so a run without
+    // sound has no trace of it in the scene.
+    static void PlayIfHeard(SoundKind a_Kind);
     // After a_Delay seconds of frame time, unless muted now or then.
     void PlaySound(SoundKind a_Kind, float a_Delay);
     void PlayClip(const std::string& a_Clip);

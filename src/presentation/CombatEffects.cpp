@@ -1,5 +1,6 @@
 #include "presentation/CombatEffects.h"
 
+#include "combat/DescriptionDebuff.h"
 #include "combat/Enemy.h"
 #include "core/StatsManager.h"
 #include "grid/Path.h"
@@ -33,4 +34,19 @@ void CombatEffects::OnEnemyArrived(const Enemy& a_Enemy, int a_LivesLost) {
     if (a_LivesLost > 0) {
         effects.PlayLifeLossVignetteEffect();
     }
+}
+
+void CombatEffects::OnEnemyBlinked(const Enemy& a_Enemy, platform::Vec3 a_From) {
+    EffectsManager::Instance().PlayBlinkEffect(a_Enemy.GetPosition(), a_From,
+                                               EffectsManager::GetLaneColour(a_Enemy));
+}
+
+void CombatEffects::OnDebuffApplied(const Enemy& a_Enemy, const DescriptionDebuff& a_Debuff) {
+    if (a_Debuff.m_Type == DescriptionDebuff::Type::Ice) {
+        EffectsManager::Instance().PlayIceEffect(a_Enemy.GetPosition());
+    }
+}
+
+void CombatEffects::OnBoltLanded(platform::Vec3 a_Point) {
+    EffectsManager::Instance().PlayBallistaImpactEffect(a_Point);
 }

@@ -118,8 +118,8 @@ void EffectsManager::PlayFloatingMessage(const std::string& a_Message, bool a_Al
     message.m_Position = kFirstMessagePosition;
     message.m_Position.y -=
         m_FloatingMessagesPadding * static_cast<float>(m_FloatingMessages.size());
-    message.m_Duration = kMessageBaseSeconds +
-                         m_Random.Range(kMessageLeastExtra, kMessageMostExtra);
+    message.m_Duration =
+        kMessageBaseSeconds + m_Random.Range(kMessageLeastExtra, kMessageMostExtra);
     message.m_StartSeconds = Now();
     m_FloatingMessages.push_back(std::move(message));
 }
@@ -168,6 +168,10 @@ void EffectsManager::PlayPathEffect(const std::vector<platform::Vec3>& a_TilePoi
     m_PathSweeps.push_back(std::move(sweep));
 }
 
+void EffectsManager::PlayTapEffect(platform::Vec3 a_Point) {
+    Burst(BurstKind::Tap, a_Point + platform::Vec3{0.0f, kCellHeight, 0.0f}, 1);
+}
+
 void EffectsManager::PlayTileDragEffect(GridPosition a_Cell) {
     Burst(BurstKind::TileDrag, CellPoint(a_Cell, kDragHeight), 1);
 }
@@ -193,10 +197,12 @@ void EffectsManager::PlayHitEffect(platform::Vec3 a_Point) {
 }
 
 void EffectsManager::PlayDeathEffect(const Enemy& a_Enemy) {
+    Burst(BurstKind::Death, a_Enemy.GetPosition(), m_Random.Range(4, 7), GetLaneColour(a_Enemy));
+}
+
+platform::Colour EffectsManager::GetLaneColour(const Enemy& a_Enemy) {
     const Path* path = a_Enemy.m_Path.Get();
-    const platform::Colour colour = path ? path->m_Color : Path().m_Color;
-    Burst(BurstKind::Death, a_Enemy.GetPosition(), m_Random.Range(4, 7),
-          colour);
+    return path ? path->m_Color : Path().m_Color;
 }
 
 void EffectsManager::PlayIceEffect(platform::Vec3 a_Point) {

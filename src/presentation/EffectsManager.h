@@ -107,6 +107,8 @@ public:
     bool IsVignetteShown() const { return m_VignetteStartSeconds >= 0.0; }
     void PlayPathEffect(const std::vector<platform::Vec3>& a_TilePoints, platform::Colour a_Color);
 
+    // A short tap on the island where nothing answers it.
+    void PlayTapEffect(platform::Vec3 a_Point);
     void PlayTileDragEffect(GridPosition a_Cell);
     void PlayPlacementEffect(GridPosition a_Cell);
     void PlayTileDestructionEffect(GridPosition a_Cell);
@@ -114,6 +116,8 @@ public:
     void PlayPlacementDustEffect(platform::Vec3 a_Point);
     void PlayHitEffect(platform::Vec3 a_Point);
     void PlayDeathEffect(const Enemy& a_Enemy);
+    // The colour of the enemy's lane; a lane's default while it has none.
+    static platform::Colour GetLaneColour(const Enemy& a_Enemy);
     void PlayIceEffect(platform::Vec3 a_Point);
     void PlayBallistaImpactEffect(platform::Vec3 a_Point);
     void PlayWaveSpawnEffect(platform::Vec3 a_Point);

@@ -62,10 +62,12 @@ void GameViewController::OnCreated() {
     // A new run's screen starts with nothing left over from the last one.
     EffectsManager::Instance().Clear();
     m_CombatEffects.StartListeningToCombat();
+    m_CombatSounds.StartListeningToCombat();
 }
 
 void GameViewController::OnObjectDestroyed() {
     m_CombatEffects.StopListeningToCombat();
+    m_CombatSounds.StopListeningToCombat();
 }
 
 void GameViewController::OnFrame(float a_FrameTime) {
@@ -169,7 +171,26 @@ void GameViewController::ShowFloatingMessage(const std::string& a_Text) {
 }
 
 void GameViewController::ShowTilePlaced(GridPosition a_Cell) {
-    EffectsManager::Instance().PlayPlacementEffect(a_Cell);
+    EffectsManager& effects = EffectsManager::Instance();
+    effects.PlayPlacementEffect(a_Cell);
+    effects.PlayPlacementDustEffect(GridManager::GridToWorldPosition(a_Cell));
+}
+
+void GameViewController::ShowTileGroupMoved(const std::vector<GridPosition>& a_Cells) {
+    for (const GridPosition cell : a_Cells) {
+        EffectsManager::Instance().PlayTileDragEffect(cell);
+    }
+    PlaySound(SoundKind::TileMove);
+}
+
+void GameViewController::ShowWaveStarted() {
+    // Each lane's wave gathers where its enemies will appear.
+    for (const Path* path : GridManager::Instance().GetPaths()) {
+        if (!path->m_PathPoints.empty()) {
+            EffectsManager::Instance().PlayWaveSpawnEffect(path->m_PathPoints.front());
+        }
+    }
+    PlaySound(SoundKind::Fanfare);
 }
 
 void GameViewController::ShowTileDestroyed(GridPosition a_Cell) {

@@ -13,6 +13,7 @@
 #include "platform/Handle.h"
 #include "platform/Object.h"
 #include "presentation/CombatEffects.h"
+#include "presentation/CombatSounds.h"
 #include "presentation/EncounterPanel.h"
 #include "presentation/HandViewer.h"
 #include "presentation/HudEntry.h"
@@ -126,6 +127,7 @@ public:
     // screen now, with its duplicates dropped and its expiry, is EffectsManager's.
     std::vector<std::string> m_MessagesShown;
     CombatEffects m_CombatEffects;
+    CombatSounds m_CombatSounds;
     // The cells of the blueprint completed last, lit for a moment from m_Time (the clock's total
     // frame time) on; none before the first.
     struct BlueprintHighlight {
@@ -250,6 +252,7 @@ public:
     void ShowFloatingMessage(const std::string& a_Text) override;
     void ShowTilePlaced(GridPosition a_Cell) override;
     void ShowTileDestroyed(GridPosition a_Cell) override;
+    void ShowTileGroupMoved(const std::vector<GridPosition>& a_Cells) override;
     void ShowPathsRecomputed() override;
     void ShowBlueprintCompleted(const Blueprint& a_Blueprint,
                                 const std::vector<GridPosition>& a_Cells) override;
@@ -264,7 +267,7 @@ public:
     bool HandHasCards() const override { return m_HandViewer.GetFirstCard() != nullptr; }
     bool IsFirstHandCardCollected() const override;
     void DisableFirstHandCard() override;
-    void AdvanceHand() override { m_HandViewer.AdvanceRewards(); }
+    void AdvanceHand() override;
     void UpdateRerollCost() override { m_HandViewer.UpdateRerollCost(); }
     void RefreshHand() override;
     void SetCurrentlyPlacingReward(Reward* a_Reward) override {
@@ -273,6 +276,8 @@ public:
     void OnRerollButtonPressed() override { PressSkip(); }
     void PlaySound(SoundKind a_Kind) override;
     void SetDrumLoopEnabled(bool a_Enabled) override;
+    // The lanes' spawn ends flare and the horn sounds.
+    void ShowWaveStarted();
 
     // The states (GameViewControllerStates.cpp).
     State OnIdle(Step a_Step, const State& a_Other);

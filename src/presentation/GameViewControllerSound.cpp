@@ -5,15 +5,22 @@
 // it in the scene.
 
 void GameViewController::PlaySound(SoundKind a_Kind) {
-    if (AudioManager::GetBackend()) {
-        AudioManager::Get().PlaySound(a_Kind);
-    }
+    AudioManager::PlayIfHeard(a_Kind);
 }
 
 void GameViewController::SetDrumLoopEnabled(bool a_Enabled) {
+    // The drums come on as a wave starts, and only then.
+    if (a_Enabled) {
+        ShowWaveStarted();
+    }
     if (AudioManager::GetBackend()) {
         AudioManager::Get().SetDrumLoopEnabled(a_Enabled);
     }
+}
+
+void GameViewController::AdvanceHand() {
+    m_HandViewer.AdvanceRewards();
+    PlaySound(SoundKind::CardDeal);
 }
 
 void GameViewController::SetGameEndState(GameEndState a_State) {

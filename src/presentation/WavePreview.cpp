@@ -7,6 +7,7 @@
 #include "combat/WaveManager.h"
 #include "core/ResourceManager.h"
 #include "grid/Path.h"
+#include "modifiers/ChallengeManager.h"
 
 std::vector<WavePreview::Entry> WavePreview::GetEntries(const Path& a_Path) {
     const int age =
@@ -24,7 +25,12 @@ std::vector<WavePreview::Entry> WavePreview::GetEntries(const Path& a_Path) {
         if (known != entries.end()) {
             ++known->m_Count;
         } else {
-            entries.push_back({enemy, 1, enemy->m_HealthMax * growth});
+            // Challenges raise it at spawn, after the lane's growth.
+            float health = enemy->m_HealthMax * growth;
+            if (ChallengeManager::HasInstance()) {
+                health = ChallengeManager::Instance().GetSpawnHealth(health);
+            }
+            entries.push_back({enemy, 1, health});
         }
     }
     return entries;

@@ -2,14 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "combat/CombatFixture.h"
+#include "combat/DescriptionDebuff.h"
+#include "combat/WaveManager.h"
 #include "core/ResourceManager.h"
 #include "core/StatsManager.h"
 #include "grid/Path.h"
 #include "platform/Random.h"
+#include "platform/SilentAudioBackend.h"
+#include "presentation/AudioManager.h"
+#include "presentation/CombatSounds.h"
 #include "presentation/EffectsManager.h"
 #include "presentation/GameStateHash.h"
 
@@ -123,6 +133,131 @@ TEST_F(CombatEffectsTest, AFightEndsTheSameWithEffectsAndWithout) {
         EXPECT_EQ(outcomes[0].m_State, outcomes[1].m_State);
         EXPECT_EQ(outcomes[0].m_Global, outcomes[1].m_Global);
         EXPECT_EQ(outcomes[0].m_Cosmetic, outcomes[1].m_Cosmetic);
+    }
+}
+
+// The fight's other moments, each with the effect and the sound it shows and plays as it happens.
+struct MomentCase {
+    const char* m_Name;
+    // Sets the moment up on the lane; it happens within the steps that follow.
+    std::function<void(Path&)> m_Start;
+    std::vector<std::string> m_Bursts;
+    std::vector<std::string> m_Sounds;
+};
+
+TEST_F(CombatEffectsTest, EachMomentOfTheFightShowsAndSoundsAsItHappens) {
+    const auto enemyOf = [this](Enemy::Class a_Class, float a_Speed) -> Enemy& {
+        Enemy& enemy = EnemyTemplate(a_Class);
+        enemy.m_HealthMax = 5.0f;
+        enemy.m_BaseWalkSpeed = a_Speed;
+        return enemy;
+    };
+    const auto debuffOf = [this](DescriptionDebuff::Type a_Type) -> DescriptionDebuff& {
+        DescriptionDebuff& debuff = DebuffTemplate();
+        debuff.m_Type = a_Type;
+        debuff.m_Duration = 1.0f;
+        return debuff;
+    };
+    // One shot only: the next waits longer than the enemy is in range.
+    const auto towerShooting = [this](Projectile::Class a_Class) {
+        const Range& range = DiamondRange(1);
+        SetTowerStats(TowerType::Arrow, 5.0f, 10.0f, ProjectileTemplate(a_Class, "Shot"), range);
+        PlaceTower(
+            TowerTemplateOf(TowerTemplate::Class::TileTowerProjectile, TowerType::Arrow, range),
+            {3, 1});
+        BeginWave();
+    };
+    const std::vector<MomentCase> cases{
+        {"a spawn",
+         [&](Path& a_Lane) { Spawn(enemyOf(Enemy::Class::Enemy, 1.0f), a_Lane); },
+         {"EnemySpawn"},
+         {"spawn"}},
+        {"a kill",
+         [&](Path& a_Lane) {
+             towerShooting(Projectile::Class::ProjectileHoming);
+             Spawn(enemyOf(Enemy::Class::Enemy, 1.0f), a_Lane);
+         },
+         {"EnemySpawn", "Hit", "Death"},
+         {"spawn", "hit", "death"}},
+        {"a blink leaves three ghosts",
+         [&](Path& a_Lane) {
+             Enemy& blink = enemyOf(Enemy::Class::EnemyBlink, 0.05f);
+             blink.m_BlinkCooldown = 4.0f;
+             Spawn(blink, a_Lane);
+         },
+         {"EnemySpawn", "BlinkGhost", "BlinkGhost", "BlinkGhost"},
+         {"spawn", "teleport"}},
+        {"frost sparkles on a chilled enemy",
+         [&](Path& a_Lane) {
+             ApplyDebuff(debuffOf(DescriptionDebuff::Type::Ice),
+                         Spawn(enemyOf(Enemy::Class::Enemy, 1.0f), a_Lane));
+         },
+         {"EnemySpawn", "Ice"},
+         {"spawn"}},
+        {"poison is no frost",
+         [&](Path& a_Lane) {
+             ApplyDebuff(debuffOf(DescriptionDebuff::Type::Poison),
+                         Spawn(enemyOf(Enemy::Class::Enemy, 1.0f), a_Lane));
+         },
+         {"EnemySpawn"},
+         {"spawn"}},
+        {"a ballista's bolt lands",
+         [&](Path& a_Lane) {
+             towerShooting(Projectile::Class::ProjectileBallista);
+             Spawn(enemyOf(Enemy::Class::Enemy, 1.0f), a_Lane);
+         },
+         {"EnemySpawn", "BallistaImpact"},
+         {"spawn"}},
+    };
+    for (const MomentCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        auto backend = std::make_shared<platform::SilentAudioBackend>();
+        AudioManager::SetBackend(backend);
+        Grid().Reset();
+        EffectsManager::Instance().Clear();
+        StatsManager::Instance().m_Stats.m_InvincibleForWaves = 1;
+        Build({".", "──────"});
+        Path& lane = AddLane({0, 0}, {1, 0});
+        CombatEffects effects;
+        effects.StartListeningToCombat();
+        CombatSounds sounds;
+        sounds.StartListeningToCombat();
+        c.m_Start(lane);
+        // Each burst counted once, however long it stays: the kinds seen over the first seconds.
+        std::set<std::tuple<std::string, double, float, float, float>> shown;
+        for (int step = 0; step < 300; ++step) {
+            Steps(1);
+            for (const EffectsManager::ParticleBurst& burst : EffectsManager::Instance().m_Bursts) {
+                shown.insert({GetBurstKindName(burst.m_Kind), burst.m_StartSeconds,
+                              burst.m_Position.x, burst.m_Position.y, burst.m_Position.z});
+            }
+        }
+        std::vector<std::string> seen;
+        for (const auto& burst : shown) {
+            seen.push_back(std::get<0>(burst));
+        }
+        for (const std::string& kind : c.m_Bursts) {
+            EXPECT_EQ(std::count(seen.begin(), seen.end(), kind),
+                      std::count(c.m_Bursts.begin(), c.m_Bursts.end(), kind))
+                << kind;
+        }
+        for (const char* absent : {"Ice", "BlinkGhost", "BallistaImpact", "Death"}) {
+            if (std::find(c.m_Bursts.begin(), c.m_Bursts.end(), absent) == c.m_Bursts.end()) {
+                EXPECT_EQ(std::count(seen.begin(), seen.end(), absent), 0) << absent;
+            }
+        }
+        for (const std::string sound : {"spawn", "hit", "death", "teleport"}) {
+            const bool expected =
+                std::find(c.m_Sounds.begin(), c.m_Sounds.end(), sound) != c.m_Sounds.end();
+            const bool played =
+                std::any_of(backend->GetPlayedClips().begin(), backend->GetPlayedClips().end(),
+                            [&sound](const platform::SilentAudioBackend::Clip& a_Clip) {
+                                return a_Clip.m_Clip.rfind(sound + "_", 0) == 0;
+                            });
+            EXPECT_EQ(played, expected) << sound;
+        }
+        WaveManager::Instance().DestroyAllEnemies(false);
+        AudioManager::SetBackend(nullptr);
     }
 }
 

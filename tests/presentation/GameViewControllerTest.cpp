@@ -803,3 +803,67 @@ TEST_F(GameViewControllerTest, BlueprintsAreListedAndACompletedOneIsLitAndAnnoun
 
 }  // namespace
 }  // namespace run_test
+
+namespace reward_test {
+namespace {
+
+// The island's moments the screen is told of, each with its effect and its sound.
+struct ScreenMomentCase {
+    const char* m_Name;
+    std::function<void(GameViewController&)> m_Tell;
+    std::vector<std::string> m_Bursts;
+    const char* m_Sound;
+};
+
+TEST_F(GameViewPlacementTest, EachMomentTheScreenIsToldOfShowsAndSounds) {
+    Build({"───"});
+    AddLane({0, 0}, {1, 0});
+    const std::vector<ScreenMomentCase> cases{
+        {"a tile goes down in a puff of dust",
+         [](GameViewController& a_View) {
+             a_View.ShowTilePlaced({1, 0});
+         },
+         {"Placement", "PlacementDust"},
+         nullptr},
+        {"a held group follows the pointer",
+         [](GameViewController& a_View) {
+             a_View.ShowTileGroupMoved({{2, 3}, {3, 3}});
+         },
+         {"TileDrag", "TileDrag"},
+         "tile_move"},
+        {"a wave starts at each lane's spawn end",
+         [](GameViewController& a_View) { a_View.SetDrumLoopEnabled(true); },
+         {"WaveSpawn"},
+         "fanfare"},
+        {"the wave's end is no start",
+         [](GameViewController& a_View) { a_View.SetDrumLoopEnabled(false); },
+         {},
+         nullptr},
+        {"a card is dealt",
+         [](GameViewController& a_View) { a_View.AdvanceHand(); },
+         {},
+         "card_deal"},
+    };
+    for (const ScreenMomentCase& c : cases) {
+        SCOPED_TRACE(c.m_Name);
+        auto backend = std::make_shared<platform::SilentAudioBackend>();
+        AudioManager::SetBackend(backend);
+        EffectsManager::Instance().Clear();
+        c.m_Tell(*m_View);
+        std::vector<std::string> bursts;
+        for (const EffectsManager::ParticleBurst& burst : EffectsManager::Instance().m_Bursts) {
+            bursts.push_back(GetBurstKindName(burst.m_Kind));
+        }
+        EXPECT_EQ(bursts, c.m_Bursts);
+        std::vector<std::string> sounds;
+        for (const platform::SilentAudioBackend::Clip& clip : backend->GetPlayedClips()) {
+            sounds.push_back(clip.m_Clip.substr(0, clip.m_Clip.rfind('_')));
+        }
+        EXPECT_EQ(sounds,
+                  c.m_Sound ? std::vector<std::string>{c.m_Sound} : std::vector<std::string>{});
+        AudioManager::SetBackend(nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace reward_test

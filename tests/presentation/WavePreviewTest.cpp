@@ -8,6 +8,7 @@
 #include "core/ResourceManager.h"
 #include "core/flow/GameFlowManager.h"
 #include "grid/GridFixture.h"
+#include "modifiers/ChallengeFixture.h"
 #include "presentation/WavePreview.h"
 
 namespace {
@@ -52,6 +53,30 @@ TEST_F(WavePreviewTest, GroupsTheWaveByKindWithTheHealthItSpawnsWith) {
 
     lane.m_CurrentWavePreset.m_EnemyPresets.clear();
     EXPECT_EQ(WavePreview::Describe(lane), "nothing");
+}
+
+// A challenge that thickens hides does so at spawn: the preview shows the health the enemy really
+// gets, lane growth and every such challenge in their order included.
+class WavePreviewChallengeTest : public challenge_test::ChallengeTest {};
+
+TEST_F(WavePreviewChallengeTest, ShowsTheHealthAHealthChallengeGivesAtSpawn) {
+    Build({"───"});
+    Path& lane = AddLane({0, 0}, {1, 0});
+    Enemy& crab = EnemyTemplate(Enemy::Class::Enemy, "Mudcrab");
+    crab.m_HealthMax = 3.0f;
+    lane.m_CurrentWavePreset.m_EnemyPresets.push_back({&crab, crab.GetName(), 0.5f});
+    for (const float percentage : {0.5f, 0.15f}) {
+        Challenge& thick = ChallengeTemplate(Challenge::Class::ChallengeIncreaseEnemyHealth);
+        thick.m_Percentage = percentage;
+        Create(thick);
+    }
+    Create(ChallengeTemplate(Challenge::Class::ChallengeIncreaseEnemyRegen));
+
+    const std::vector<WavePreview::Entry> entries = WavePreview::GetEntries(lane);
+    ASSERT_EQ(entries.size(), 1u);
+    const Enemy& spawned = Spawn(crab, lane);
+    EXPECT_EQ(entries[0].m_Health, spawned.m_HealthMax);
+    EXPECT_EQ(WavePreview::Describe(lane), "1 Mudcrab (health 5.175)");
 }
 
 }  // namespace

@@ -140,6 +140,13 @@ TEST(SimBotTest, SoundOnMutedOrHeadlessPlaysTheSameRuns) {
         EXPECT_TRUE(Contains(silent.m_Err, "sounds played ")) << silent.m_Err;
         EXPECT_FALSE(Contains(silent.m_Err, "sounds played 0\n")) << silent.m_Err;
         EXPECT_TRUE(Contains(muted.m_Err, "sounds played 0\n")) << muted.m_Err;
+        // What a run is heard doing: its spawns, hits and leaks, its deals, placements and coins,
+        // and each wave's start and end (a few runs need not kill).
+        for (const char* kind :
+             {" spawn:", " hit:", " life_lost:", " card_deal:", " tile_placement:",
+              " coins_gained:", " fanfare:", " wave_complete:"}) {
+            EXPECT_TRUE(Contains(silent.m_Err, kind)) << kind << "\n" << silent.m_Err;
+        }
     }
 }
 

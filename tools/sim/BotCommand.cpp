@@ -145,6 +145,16 @@ void RunBot(const BotOptions& a_Options) {
     }
     if (sound) {
         std::fprintf(stderr, "sounds played %zu\n", sound->GetPlayedClips().size());
+        // Each kind heard, by its clips' name, with how often.
+        std::map<std::string, int> kinds;
+        for (const platform::SilentAudioBackend::Clip& clip : sound->GetPlayedClips()) {
+            ++kinds[clip.m_Clip.substr(0, clip.m_Clip.rfind('_'))];
+        }
+        std::string heard;
+        for (const auto& [kind, count] : kinds) {
+            heard += " " + kind + ":" + std::to_string(count);
+        }
+        std::fprintf(stderr, "sounds heard (kind:times):%s\n", heard.c_str());
     }
     if (!leftEveryRun) {
         std::fprintf(stderr, "a run could not be left for the menus; the series stopped there\n");

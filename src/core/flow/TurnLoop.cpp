@@ -227,6 +227,11 @@ GameManager::State GameManager::OnDragTileGroup(Step a_Step, const State&) {
     if (cell && *cell != m_DraggedTileGroupLastPosition) {
         RunServices::Get().m_Grid->MoveTileGroup(*dragged, *cell);
         m_DraggedTileGroupLastPosition = *cell;
+        std::vector<GridPosition> cells;
+        for (std::size_t i = 0; i < dragged->m_Tiles.size(); ++i) {
+            cells.push_back(dragged->GetTileCell(i));
+        }
+        RunServices::Get().GetScreen().ShowTileGroupMoved(cells);
     }
     return {};
 }

@@ -10,7 +10,8 @@ class PlaySession;
 struct RunEndReport;
 
 // A simple, deterministic player: it plays a run only through the session's player actions and
-// reads the game's state to choose them, never changing it behind the player's back.
+// reads the game's state to choose them, never changing it behind the player's back. Its best
+// rated placements are tried against the coming wave in copies of the run (WaveTrial).
 class BotPlayer {
 public:
     enum class Outcome { Victory, Defeat, Stopped, Stuck };

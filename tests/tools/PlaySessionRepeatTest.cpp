@@ -83,7 +83,7 @@ TEST_F(PlaySessionRepeatTest, RunsJoinedThroughTheMenusEndAsEachEndsAlone) {
         alone.push_back(PlayAlone(run));
     }
     // The hash `sim play` ends on for the same actions in a process of its own.
-    EXPECT_EQ(alone.front(), "6e9c570f005717fd");
+    EXPECT_EQ(alone.front(), "0bfd7443bfdf9b4c");
 
     // Each run on a fresh profile, as the bot plays a series without a folder of the player's:
     // what one run unlocks would change the next one's decks.

@@ -26,7 +26,6 @@ TEST(SimPlayTest, AScriptPlaysFiveTurnsTheSameWayEveryTime) {
              "lane 0: crystal (2,-1) leaving Up, route (2,1) (2,0) (2,-1)",
              "> place\n  Cannot be placed on a crystal [OnPlaceTileGroup]\n",
              "> wave\n  A wave starts only from the build phase [OnPlaceTileGroup]\n",
-             // Two towers are not enough: the fifth wave takes the last lives.
              // Each hand card on its own line: rarity, price, why it waits, text and shape.
              "  card 1. Grand Causeway (Legendary tile group, free): 4 tiles, shape │/│/│/│\n",
              "  card 2. Founders Beacon (Legendary tile group, free) Only the first card can be "
@@ -34,8 +33,9 @@ TEST(SimPlayTest, AScriptPlaysFiveTurnsTheSameWayEveryTime) {
              "  card 1. Founders Beacon (Legendary tile group, free) This card has been taken "
              "already: 1 tile, shape T\n",
              "  1. Bowman Post (Common tile group, free): 1 tile, shape T\n",
-             "wave 5 of 30: lives 0,",
-             "the run is over",
+             // Two towers hold the gentle first waves but for a scout and a gull slipping by.
+             "  summary: kills 0, lives lost 1, coins gained 1\nwave 4 of 30: lives 9,",
+             "wave 6 of 30: lives 8,",
          }) {
         EXPECT_TRUE(Contains(out, expected)) << expected << "\nin\n" << out;
     }
@@ -176,7 +176,7 @@ TEST(SimPlayTest, TheEndScreenPagesTheUnlocksThenPlaysAgainOrLeaves) {
         for (int wave = 0; wave < 12; ++wave) {
             out << "wave\npress Continue\n";
         }
-        out << "continue\nnext\nnext\nnext\nnext\nagain\n"
+        out << "continue\nnext\nnext\nnext\nnext\nnext\nagain\n"
             << "wave\npress Continue\noptions\nabandon\nabandon\ncontinue\ntake\n";
     }
     const SimResult run =
@@ -243,7 +243,7 @@ TEST(SimPlayTest, PlayAgainPlaysAsANewProcessOnTheProfileTheRunLeft) {
     for (int wave = 0; wave < 12; ++wave) {
         ending += "wave\npress Continue\n";
     }
-    ending += "next\nnext\nnext\nnext\n";
+    ending += "next\nnext\nnext\nnext\nnext\nnext\n";
     const std::string again = SimTempPath("again.txt");
     const std::string leave = SimTempPath("leave.txt");
     std::ofstream(again) << ending << "again\n" << std::ifstream(actions).rdbuf();

@@ -31,8 +31,8 @@ TEST(SimRelicTest, ARelicTakenAtTheShrineActsInTheFollowingWaves) {
         const char* m_CoinsAfter;
     };
     const Case cases[] = {
-        {"3", "relics: Crystal Shard\n", "wave 5 of 30: lives 5, coins 8 "},
-        {"2", "relics: Frugal Knot\n", "wave 5 of 30: lives 5, coins 6 "},
+        {"3", "relics: Crystal Shard\n", "wave 5 of 30: lives 9, coins 8 "},
+        {"2", "relics: Frugal Knot\n", "wave 5 of 30: lives 9, coins 6 "},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_Relic);
@@ -58,12 +58,12 @@ TEST(SimRelicTest, ARelicBoughtAtTheBlackMarketPaysForItself) {
     for (const char* expected : {
              "  5. Patient Hourglass (Uncommon relic, 5 coins): ",
              "  5. Patient Hourglass (Uncommon relic, 5 coins) taken: ",
-             "wave 3 of 30: lives 14, coins 0 (+1)",
+             "wave 3 of 30: lives 16, coins 0 (+1)",
              "relics: Patient Hourglass\n",
              "  wave over\n  message: Patient Hourglass: Coins 3\n",
              // Each wave is summed up after what floated up during it.
-             "  message: Wave complete Coins 1\n  summary: kills 0, lives lost 2, coins gained 1\n",
-             "wave 5 of 30: lives 10, coins 8 (+1)",
+             "  message: Wave complete Coins 1\n  summary: kills 0, lives lost 1, coins gained 1\n",
+             "wave 5 of 30: lives 13, coins 8 (+1)",
          }) {
         EXPECT_TRUE(Contains(first.m_Out, expected)) << expected << "\n" << first.m_Out;
     }

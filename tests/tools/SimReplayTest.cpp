@@ -24,14 +24,14 @@ TEST(SimReplayTest, EachRunEndsOnItsHashEveryTimeAndWhenReplayed) {
         const char* m_Date = "";
     };
     const Case cases[] = {
-        {"campaign", 1, "Campaign", "Founders", "campaign-founders.txt", "6e9c570f005717fd"},
+        {"campaign", 1, "Campaign", "Founders", "campaign-founders.txt", "0bfd7443bfdf9b4c"},
         {"endless, ending with a group held", 7, "Endless", "Cannoneers", "endless-cannoneers.txt",
          "3e1bd47d560961ef"},
-        {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "fac9e31fd7e2f6eb"},
+        {"gauntlet", 3, "Gauntlet", "Merchants", "gauntlet-merchants.txt", "8a6dfd30f2a4219c"},
         // Played on a day that is not the test's and replayed on the test's: the header's day
         // wins, or the replay would be the other day's island.
         {"daily, replayed on another day", 5, "Daily", "Founders", "campaign-founders.txt",
-         "87ab314a1bdb4732", "2025-03-15"},
+         "19f49ae05c484ad5", "2025-03-15"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_Name);

@@ -19,14 +19,21 @@ int CountLines(const std::string& a_Text, const std::string& a_Part) {
 }
 
 // Every mode plays its turns, and the same seed prints the same lines on every run. Nothing is
-// built, so the enemies walk through and the founders' island falls in the fifth wave.
+// built, so the enemies walk through: the gentle first waves of a campaign or gauntlet take the
+// founders' island in the eighth, the endless ones in the fifth.
 TEST(SimRunTest, EveryModePlaysItsTurnsTheSameWayEveryTime) {
-    for (const char* mode : {"Campaign", "Gauntlet", "Endless", "EndlessSingleLane"}) {
-        SCOPED_TRACE(mode);
-        const std::string arguments = std::string("run --mode ") + mode + " --seed 11 --turns 5";
+    struct Case {
+        const char* m_Mode;
+        int m_Turns;
+    };
+    for (const Case& test : {Case{"Campaign", 8}, Case{"Gauntlet", 8}, Case{"Endless", 5},
+                             Case{"EndlessSingleLane", 5}}) {
+        SCOPED_TRACE(test.m_Mode);
+        const std::string arguments = std::string("run --mode ") + test.m_Mode +
+                                      " --seed 11 --turns " + std::to_string(test.m_Turns);
         const SimResult first = RunSim(arguments);
         EXPECT_EQ(first.m_ExitCode, 0);
-        EXPECT_EQ(CountLines(first.m_Out, "for state OnPlayWave\n"), 5);
+        EXPECT_EQ(CountLines(first.m_Out, "for state OnPlayWave\n"), test.m_Turns);
         EXPECT_EQ(CountLines(first.m_Out, "resource Wave 3 -> 4\n"), 1);
         EXPECT_EQ(CountLines(first.m_Out, "resource Lives 1 -> 0\n"), 1);
         EXPECT_NE(first.m_Out.find("\nscore "), std::string::npos);

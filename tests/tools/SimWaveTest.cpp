@@ -12,7 +12,7 @@ const std::string kData = std::string(SHOREGUARD_TEST_DATA_DIR);
 // One wave on the bent lane: the same timeline on every run, every kind of line in it, and
 // nothing of the fight left in the scene afterwards.
 TEST(SimWaveTest, AWaveOnAMapPrintsTheSameTimelineEveryTime) {
-    for (const char* wave : {"1", "15"}) {
+    for (const char* wave : {"1", "27"}) {
         SCOPED_TRACE(wave);
         const std::string command =
             "wave --seed 3 --map '" + kData + "/bend-lane.map' --wave " + wave;
@@ -25,8 +25,8 @@ TEST(SimWaveTest, AWaveOnAMapPrintsTheSameTimelineEveryTime) {
             EXPECT_NE(first.m_Out.find(expected), std::string::npos) << expected << first.m_Out;
         }
     }
-    // Wave 15 is too strong for three towers: enemies reach the crystal and cost lives.
-    const SimResult strong = RunSim("wave --seed 3 --map '" + kData + "/bend-lane.map' --wave 15");
+    // Wave 27 is too strong for three towers: enemies reach the crystal and cost lives.
+    const SimResult strong = RunSim("wave --seed 3 --map '" + kData + "/bend-lane.map' --wave 27");
     EXPECT_NE(strong.m_Out.find(" reached the crystal of lane 0, lives 9\n"), std::string::npos);
 }
 
@@ -43,7 +43,7 @@ int CountSpawned(const std::string& a_Out) {
 // the wave, a relic worn hurts the first enemies as they spawn, and the wave's end counts the
 // wave and pays a mana for the lane, as the turn loop does.
 TEST(SimWaveTest, TheRunsOwnHooksActOnTheWave) {
-    const std::string map = " --seed 3 --map '" + kData + "/bend-lane.map' --wave 15";
+    const std::string map = " --seed 3 --map '" + kData + "/bend-lane.map' --wave 27";
     const SimResult base = RunSim("wave --campaign BaseGame" + map);
     const SimResult larger = RunSim("wave --campaign Progress" + map);
     const SimResult relic = RunSim("wave --relic 'Gilded Anchor Charm'" + map);
@@ -52,7 +52,7 @@ TEST(SimWaveTest, TheRunsOwnHooksActOnTheWave) {
     }
     EXPECT_GT(CountSpawned(larger.m_Out), CountSpawned(base.m_Out)) << larger.m_Out;
     for (const char* expected :
-         {" resource Lives 10 -> 9\n", " resource Wave 14 -> 15\n", " resource Mana 0 -> 1\n",
+         {" resource Lives 10 -> 9\n", " resource Wave 26 -> 27\n", " resource Mana 0 -> 1\n",
           " spawn   Reef Raider #1 on lane 0, health 6.00\n"}) {
         EXPECT_TRUE(Contains(base.m_Out, expected)) << expected << base.m_Out;
     }

@@ -1,15 +1,17 @@
 #include "BotPlayer.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <set>
+#include <optional>
 #include <utility>
 
+#include "PlacementSearch.h"
 #include "PlaySession.h"
+#include "WaveTrial.h"
 #include "combat/TileTower.h"
 #include "core/ResourceManager.h"
 #include "core/flow/GameManager.h"
 #include "grid/GridManager.h"
-#include "grid/TilePath.h"
 #include "modifiers/AbilityManager.h"
 #include "presentation/EncounterPanel.h"
 #include "presentation/GameViewController.h"
@@ -22,14 +24,8 @@ namespace {
 constexpr int kBotCardsPerTurn = 6;
 // Actions spent answering popups and encounters before the build phase is given up on.
 constexpr int kBotPopupActions = 24;
-
-// Weights of a placement's rating; the big ones decide, the small ones break near-ties.
-constexpr int kBotLaneExtended = 1000;
-constexpr int kBotRouteStep = 50;
-constexpr int kBotOpenEnd = 60;
-constexpr int kBotStockUsed = 40;
-constexpr int kBotRoadCovered = 100;
-constexpr int kBotNeighbour = 10;
+// Placements tried against the coming wave for each card: the best rated ones.
+constexpr std::size_t kBotTrials = 24;
 
 const GameViewController* BotGetScreen() {
     return ViewManager::HasInstance() ? ViewManager::Instance().GetGameViewController() : nullptr;
@@ -220,112 +216,12 @@ bool BotPlayer::PlayTurn(RunReport& a_Report) {
     return true;
 }
 
-std::vector<GridPosition> BotPlayer::GetCandidateOrigins(const TileGroup& a_Group) const {
-    // A group must touch what is built: every origin that puts one of its tiles on a cell beside
-    // the built ones, in row order so every search visits them the same way.
-    std::set<std::pair<int, int>> origins;
-    const std::vector<GridPosition> targets =
-        GridManager::Instance().GetAllPositionsNextToExistingTiles();
-    for (std::size_t i = 0; i < a_Group.m_Tiles.size(); ++i) {
-        const GridPosition offset = a_Group.m_Tiles[i].m_Offset;
-        for (const GridPosition target : targets) {
-            const GridPosition origin = target - offset;
-            origins.insert({origin.y, origin.x});
-        }
-    }
-    std::vector<GridPosition> ordered;
-    ordered.reserve(origins.size());
-    for (const auto& [y, x] : origins) {
-        ordered.push_back(GridPosition{x, y});
-    }
-    return ordered;
-}
-
-bool BotPlayer::RateHeldGroup(const TileGroup& a_Group, int& a_Score) const {
-    const TileGroup::PlacementResult result = a_Group.CanTileGroupBePlaced();
-    // A placement that cuts a road end off would stop a lane from growing.
-    if (!result.m_CanBePlaced || result.m_Error == TileGroup::PlacementError::BlockingPath) {
-        return false;
-    }
-    const GridManager& grid = GridManager::Instance();
-    const std::vector<Tile*> tiles = a_Group.GetTiles();
-    int score = -kBotStockUsed * (result.m_NumBridgesNeeded + result.m_NumBombsNeeded);
-
-    // Roads: only worth it where a lane's route runs on through the group, the longer the
-    // better; no lane may come out shorter.
-    bool anyRoad = false;
-    for (const Tile* tile : tiles) {
-        anyRoad = anyRoad || tile->IsRoad();
-    }
-    int lanesExtended = 0;
-    int routeGain = 0;
-    int openEnds = 0;
-    std::set<std::pair<int, int>> routeCells;
-    for (const Path* path : grid.GetPaths()) {
-        // The crystal's own cell is where enemies leave the road: a shot there comes too late.
-        for (const TilePath* routeTile : path->GetPathTiles()) {
-            if (routeTile->m_Position != path->m_Position) {
-                routeCells.insert({routeTile->m_Position.y, routeTile->m_Position.x});
-            }
-        }
-        if (!anyRoad) {
-            continue;
-        }
-        const GridManager::RouteReach after = grid.GetRouteReach(*path, tiles);
-        const int gain = after.m_Length - grid.GetRouteReach(*path, {}).m_Length;
-        if (gain < 0) {
-            return false;
-        }
-        if (gain > 0) {
-            ++lanesExtended;
-            openEnds += after.m_EndsOnFreeGround ? 1 : 0;
-        }
-        routeGain += gain;
-    }
-    // Bridges and bombs are kept for the roads: elsewhere they buy nothing a lane needs.
-    const bool usesStock = result.m_NumBridgesNeeded > 0 || result.m_NumBombsNeeded > 0;
-    if (anyRoad ? lanesExtended == 0 : usesStock) {
-        return false;
-    }
-    score += kBotLaneExtended * lanesExtended + kBotRouteStep * routeGain + kBotOpenEnd * openEnds;
-
-    // Towers: the cells of lane routes their ranges cover.
-    bool anyTower = false;
-    std::set<std::pair<int, int>> covered;
-    for (const Tile* tile : tiles) {
-        const auto* tower = dynamic_cast<const TileTower*>(tile);
-        if (!tower) {
-            continue;
-        }
-        anyTower = true;
-        const Range* range = tower->GetRange() ? tower->GetRange() : tower->GetTypeRange();
-        if (!range) {
-            continue;
-        }
-        for (const GridPosition cell : range->GetWorldSpaceRangePositions(*tower)) {
-            if (routeCells.count({cell.y, cell.x}) > 0) {
-                covered.insert({cell.y, cell.x});
-            }
-        }
-    }
-    score += kBotRoadCovered * static_cast<int>(covered.size());
-
-    // Everything else: close to what is built.
-    if (!anyRoad && !anyTower) {
-        for (const Tile* tile : tiles) {
-            for (const GridPosition cell :
-                 GridManager::GetAdjacentPositions(tile->m_Position, false)) {
-                if (grid.GetTileByPosition(cell)) {
-                    score += kBotNeighbour;
-                }
-            }
-        }
-    }
-    a_Score = score;
-    return true;
-}
-
 bool BotPlayer::PlaceHeldGroup() {
+    const TileGroup* taken = BotGetHeldGroup();
+    if (!taken) {
+        return false;
+    }
+    const PlacementSearch search(*taken);
     std::vector<Candidate> candidates;
     for (int rotation = 0; rotation < 4; ++rotation) {
         if (rotation > 0) {
@@ -335,11 +231,11 @@ bool BotPlayer::PlaceHeldGroup() {
         if (!held) {
             return false;
         }
-        for (const GridPosition origin : GetCandidateOrigins(*held)) {
+        for (const GridPosition origin : PlacementSearch::GetCandidateOrigins(*held)) {
             Act("move " + std::to_string(origin.x) + " " + std::to_string(origin.y), true);
             held = BotGetHeldGroup();
             int score = 0;
-            if (held && held->m_Origin == origin && RateHeldGroup(*held, score)) {
+            if (held && held->m_Origin == origin && search.Rate(*held, score)) {
                 candidates.push_back({rotation, origin, score});
             }
         }
@@ -349,19 +245,74 @@ bool BotPlayer::PlaceHeldGroup() {
     if (candidates.empty()) {
         return false;
     }
-    // The best score; among equals the first found, in rotation then row order.
-    const Candidate* best = &candidates.front();
-    for (const Candidate& candidate : candidates) {
-        if (candidate.m_Score > best->m_Score) {
-            best = &candidate;
-        }
-    }
+    const Candidate* best = ChooseCandidate(candidates);
     for (int rotation = 0; rotation < best->m_Rotation; ++rotation) {
         Act("rotate");
     }
     Act("move " + std::to_string(best->m_Origin.x) + " " + std::to_string(best->m_Origin.y));
     Act("place");
     return BotGetHeldGroup() == nullptr;
+}
+
+const BotPlayer::Candidate* BotPlayer::ChooseCandidate(std::vector<Candidate>& a_Candidates) {
+    // The best rated first; among equals the first found, in rotation then row order.
+    std::stable_sort(a_Candidates.begin(), a_Candidates.end(),
+                     [](const Candidate& a_Left, const Candidate& a_Right) {
+                         return a_Left.m_Score > a_Right.m_Score;
+                     });
+    const Candidate* best = &a_Candidates.front();
+    if (a_Candidates.size() == 1) {
+        return best;
+    }
+    // The best rated are tried against the coming wave; fewer lives lost, then more kills, then
+    // more room left, win.
+    std::optional<WaveTrial::Outcome> bestOutcome;
+    const std::size_t trials = std::min<std::size_t>(a_Candidates.size(), kBotTrials);
+    for (std::size_t i = 0; i < trials; ++i) {
+        const Candidate& candidate = a_Candidates[i];
+        const std::optional<WaveTrial::Outcome> outcome =
+            WaveTrial::Run([this, &candidate]() { return TryCandidate(candidate); });
+        if (outcome && !outcome->m_IsStuck && (!bestOutcome || IsBetter(*outcome, *bestOutcome))) {
+            bestOutcome = outcome;
+            best = &candidate;
+        }
+    }
+    return best;
+}
+
+bool BotPlayer::IsBetter(const WaveTrial::Outcome& a_Trial, const WaveTrial::Outcome& a_Best) {
+    if (a_Trial.m_LivesLost != a_Best.m_LivesLost) {
+        return a_Trial.m_LivesLost < a_Best.m_LivesLost;
+    }
+    if (a_Trial.m_Kills != a_Best.m_Kills) {
+        return a_Trial.m_Kills > a_Best.m_Kills;
+    }
+    // Room to build on is what the next cards need.
+    return a_Trial.m_FreeCells > a_Best.m_FreeCells;
+}
+
+WaveTrial::Outcome BotPlayer::TryCandidate(const Candidate& a_Candidate) {
+    WaveTrial::Outcome outcome;
+    outcome.m_IsStuck = true;
+    const int livesBefore = ResourceManager::Instance().GetResource(Resource::Lives);
+    const int killsBefore = ReadWave().m_EnemiesKilled;
+    for (int rotation = 0; rotation < a_Candidate.m_Rotation; ++rotation) {
+        Act("rotate");
+    }
+    Act("move " + std::to_string(a_Candidate.m_Origin.x) + " " +
+        std::to_string(a_Candidate.m_Origin.y));
+    Act("place");
+    if (BotGetHeldGroup() || !ReachBuildPhase()) {
+        return outcome;
+    }
+    outcome.m_FreeCells =
+        static_cast<int>(GridManager::Instance().GetAllFreePositions(false, false).size());
+    const std::string answer = Act("wave");
+    outcome.m_IsRunOver = IsOver();
+    outcome.m_IsStuck = answer != "wave over" && !outcome.m_IsRunOver;
+    outcome.m_LivesLost = livesBefore - ResourceManager::Instance().GetResource(Resource::Lives);
+    outcome.m_Kills = ReadWave().m_EnemiesKilled - killsBefore;
+    return outcome;
 }
 
 BotPlayer::WaveReport BotPlayer::ReadWave() const {

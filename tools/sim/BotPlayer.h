@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "WaveTrial.h"
 #include "grid/GridPosition.h"
 
 class PlaySession;
-class TileGroup;
 struct RunEndReport;
 
 // A simple, deterministic player: it plays a run only through the session's player actions and
-// reads the game's state to choose them, never changing it behind the player's back.
+// reads the game's state to choose them, never changing it behind the player's back. Its best
+// rated placements are tried against the coming wave in copies of the run (WaveTrial).
 class BotPlayer {
 public:
     enum class Outcome { Victory, Defeat, Stopped, Stuck };
@@ -96,9 +97,11 @@ private:
     // Tries the held group everywhere it might go and puts it on the best spot; false when
     // nothing fits.
     bool PlaceHeldGroup();
-    // How good the held group is where it stands; false when it may not go down there.
-    bool RateHeldGroup(const TileGroup& a_Group, int& a_Score) const;
-    std::vector<GridPosition> GetCandidateOrigins(const TileGroup& a_Group) const;
+    // The candidate to place; a_Candidates comes back best rated first.
+    const Candidate* ChooseCandidate(std::vector<Candidate>& a_Candidates);
+    // In a copy of the run: the candidate placed, then the wave.
+    WaveTrial::Outcome TryCandidate(const Candidate& a_Candidate);
+    static bool IsBetter(const WaveTrial::Outcome& a_Trial, const WaveTrial::Outcome& a_Best);
     // Abandons a run still going; the end of the run, null when it did not end.
     const RunEndReport* EndRun();
     bool PassEndScreen();

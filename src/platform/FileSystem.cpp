@@ -24,6 +24,19 @@ FileSystem::FailureHook& Hook() {
     return s_Hook;
 }
 
+bool& ReadOnly() {
+    static bool s_ReadOnly = false;
+    return s_ReadOnly;
+}
+
+// A change refused while read-only, said like any other failure.
+bool RefusedAsReadOnly(const std::string& a_Path) {
+    if (ReadOnly()) {
+        Log::Error("not changing \"" + a_Path + "\": the files are read-only here");
+    }
+    return ReadOnly();
+}
+
 // A step the hook fails behaves like the system refusing it.
 bool HookFails(FileSystem::WriteStep a_Step) {
     if (Hook() && Hook()(a_Step)) {
@@ -133,6 +146,9 @@ std::optional<std::string> FileSystem::ReadFile(const std::string& a_Path, std::
 }
 
 bool FileSystem::WriteFileAtomic(const std::string& a_Path, std::string_view a_Contents) {
+    if (RefusedAsReadOnly(a_Path)) {
+        return false;
+    }
     std::string temporary;
     WriteStep step = WriteStep::Create;
     int file = HookFails(step) ? -1 : CreateTemporary(a_Path, temporary);
@@ -177,6 +193,9 @@ bool FileSystem::WriteFileAtomic(const std::string& a_Path, std::string_view a_C
 }
 
 bool FileSystem::RemoveFile(const std::string& a_Path) {
+    if (RefusedAsReadOnly(a_Path)) {
+        return false;
+    }
     if (::unlink(a_Path.c_str()) == 0 || errno == ENOENT) {
         return true;
     }
@@ -185,6 +204,9 @@ bool FileSystem::RemoveFile(const std::string& a_Path) {
 }
 
 bool FileSystem::Rename(const std::string& a_From, const std::string& a_To) {
+    if (RefusedAsReadOnly(a_To)) {
+        return false;
+    }
     if (::rename(a_From.c_str(), a_To.c_str()) == 0) {
         return true;
     }
@@ -193,6 +215,9 @@ bool FileSystem::Rename(const std::string& a_From, const std::string& a_To) {
 }
 
 bool FileSystem::CreateFolders(const std::string& a_Path) {
+    if (RefusedAsReadOnly(a_Path)) {
+        return Exists(a_Path);
+    }
     std::error_code error;
     std::filesystem::create_directories(a_Path, error);
     if (error) {
@@ -206,7 +231,14 @@ void FileSystem::SetFailureHook(FailureHook a_Hook) {
     Hook() = std::move(a_Hook);
 }
 
+void FileSystem::SetReadOnly(bool a_ReadOnly) {
+    ReadOnly() = a_ReadOnly;
+}
+
 int FileSystem::RemoveStaleTemporaries(const std::string& a_Folder) {
+    if (RefusedAsReadOnly(a_Folder)) {
+        return 0;
+    }
     std::error_code error;
     std::filesystem::directory_iterator entries(a_Folder, error);
     if (error) {

@@ -50,6 +50,10 @@ public:
 
     // An empty hook lets every step run normally.
     static void SetFailureHook(FailureHook a_Hook);
+
+    // While read-only, every call that would change the disk refuses and changes nothing: for a
+    // copy of the process that must leave the player's files as they are.
+    static void SetReadOnly(bool a_ReadOnly);
 };
 
 }  // namespace platform

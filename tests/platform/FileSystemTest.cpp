@@ -28,7 +28,10 @@ std::vector<std::string> FolderContents(const std::string& a_Folder) {
 
 class FileSystemTest : public ::testing::Test {
 protected:
-    ~FileSystemTest() override { FileSystem::SetFailureHook({}); }
+    ~FileSystemTest() override {
+        FileSystem::SetFailureHook({});
+        FileSystem::SetReadOnly(false);
+    }
 
     platform::ScopedDataFolder m_Folder;
     platform::ScopedLogCapture m_Log;
@@ -109,6 +112,26 @@ TEST_F(FileSystemTest, RemoveAndRename) {
     EXPECT_FALSE(FileSystem::Exists(other));
     // Nothing left to remove is still success.
     EXPECT_TRUE(FileSystem::RemoveFile(other));
+}
+
+// A read-only process (the bot's trial copies) can change no file: not write, move nor remove.
+TEST_F(FileSystemTest, ReadOnlyChangesNothingOnTheDisk) {
+    const std::string other = m_Folder.GetFilePath("Other.json");
+    const std::string folder = m_Folder.GetFilePath("New");
+    ASSERT_TRUE(FileSystem::WriteFileAtomic(m_Path, "kept"));
+    FileSystem::SetReadOnly(true);
+
+    EXPECT_FALSE(FileSystem::WriteFileAtomic(m_Path, "lost"));
+    EXPECT_FALSE(FileSystem::WriteFileAtomic(other, "lost"));
+    EXPECT_FALSE(FileSystem::Rename(m_Path, other));
+    EXPECT_FALSE(FileSystem::RemoveFile(m_Path));
+    EXPECT_FALSE(FileSystem::CreateFolders(folder));
+    EXPECT_EQ(FileSystem::ReadFile(m_Path), "kept");
+    EXPECT_EQ(FolderContents(m_Folder.GetPath()), std::vector<std::string>{"SaveData.json"});
+
+    FileSystem::SetReadOnly(false);
+    EXPECT_TRUE(FileSystem::WriteFileAtomic(m_Path, "written"));
+    EXPECT_EQ(FileSystem::ReadFile(m_Path), "written");
 }
 
 // A kill in the middle of a write leaves its temporary; the next start removes those of

@@ -16,7 +16,7 @@ constexpr int kTrialMaxInheritedFiles = 1024;
 
 // The copy may not touch what the run writes: a recording, the player's files, the terminal.
 void SilenceCopy(int a_Keep) {
-    platform::FileSystem::SetFailureHook([](platform::FileSystem::WriteStep) { return true; });
+    platform::FileSystem::SetReadOnly(true);
     const int nowhere = ::open("/dev/null", O_RDWR);
     for (int file = 0; file < kTrialMaxInheritedFiles; ++file) {
         if (file != a_Keep && file != nowhere && ::fcntl(file, F_GETFD) != -1) {

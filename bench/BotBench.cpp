@@ -29,7 +29,8 @@ void BM_BotRuns(benchmark::State& a_State) {
         a_State.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         PlaySession session(choice);
-        BotPlayer bot(session, false);
+        // Untried placements: the trials run in copies, whose fights this clock never sees.
+        BotPlayer bot(session, false, 0);
         const BotPlayer::RunReport report = bot.PlayRun(kBotBenchWaves, BotPlayer::kStuckAfterTurns,
                                                         [](const BotPlayer::WaveReport&) {});
         benchmark::DoNotOptimize(report.m_Score);

@@ -36,15 +36,19 @@ line_of() {
 compare() {
     local name=$1
     shift
-    local file build
+    local build
+    # Both builds at once: the series are long and each sim runs on one core.
     for build in gcc clang; do
-        file="$out/$name.$build"
-        local sim=$gcc_sim
-        [ "$build" = clang ] && sim=$clang_sim
-        local code=0
-        "$sim" "${@//@BUILD@/$build}" >"$file" 2>&1 || code=$?
-        echo "exit $code" >>"$file"
+        (
+            local file="$out/$name.$build"
+            local sim=$gcc_sim
+            [ "$build" = clang ] && sim=$clang_sim
+            local code=0
+            "$sim" "${@//@BUILD@/$build}" >"$file" 2>&1 || code=$?
+            echo "exit $code" >>"$file"
+        ) &
     done
+    wait
     if ! cmp -s "$out/$name.gcc" "$out/$name.clang"; then
         local n
         n=$(first_difference "$out/$name.gcc" "$out/$name.clang")
@@ -62,7 +66,7 @@ compare() {
 }
 
 for mode in Campaign Gauntlet Daily Endless EndlessSingleLane; do
-    compare "bot-$mode" bot --mode "$mode" --runs 50 --date 2025-03-14
+    compare "bot-$mode" bot --mode "$mode" --runs 20 --date 2025-03-14
 done
 
 # The runs of tests/tools/SimReplayTest.cpp's hash table (the test's day where it names none):

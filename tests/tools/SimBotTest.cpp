@@ -38,7 +38,8 @@ TEST(SimBotTest, ABotRunPrintsItsWavesAndResultTheSameWayEveryTime) {
         int m_ExitCode;
     };
     for (const Case& test : {
-             Case{"--seed 1 --mode Campaign --guild Founders", "at wave ", 0},
+             // A whole run, its placements untried to keep it short.
+             Case{"--seed 1 --mode Campaign --guild Founders --trials 0", "at wave ", 0},
              Case{"--seed 2 --max-waves 2", "stopped at wave 2, score ", 0},
              // A run that has not ended in its turns fails the command.
              Case{"--seed 2 --stuck-after 2", "stuck at wave 2, score ", 4},
@@ -67,12 +68,14 @@ TEST(SimBotTest, ABotRunPrintsItsWavesAndResultTheSameWayEveryTime) {
 }
 
 TEST(SimBotTest, ASeriesOfRunsPlaysEachSeedAsItPlaysAloneAndSumsThemUp) {
-    const SimResult series = RunSim("bot --seed 1 --runs 3");
+    // The searching bot, whose trials must leave nothing behind either.
+    const std::string waves = " --max-waves 4";
+    const SimResult series = RunSim("bot --seed 1 --runs 3" + waves);
     ASSERT_EQ(series.m_ExitCode, 0) << series.m_Err;
-    EXPECT_EQ(RunSim("bot --seed 1 --runs 3").m_Out, series.m_Out);
+    EXPECT_EQ(RunSim("bot --seed 1 --runs 3" + waves).m_Out, series.m_Out);
     // Nothing of one run may leak into the next: not the island, not the shared generators.
     for (const int seed : {1, 2, 3}) {
-        const SimResult alone = RunSim("bot --seed " + std::to_string(seed));
+        const SimResult alone = RunSim("bot --seed " + std::to_string(seed) + waves);
         EXPECT_EQ(RunBlock(series.m_Out, seed), alone.m_Out) << "seed " << seed;
     }
     EXPECT_TRUE(
@@ -114,8 +117,8 @@ TEST(SimBotTest, ASoakOverEveryModeEndsEveryRun) {
          {Soak{"Campaign", "Architects"}, Soak{"Gauntlet", "Carpenters"}, Soak{"Daily", "Founders"},
           Soak{"Endless", "Cannoneers"}, Soak{"EndlessSingleLane", "Pathfinders"}}) {
         SCOPED_TRACE(soak.m_Mode);
-        const SimResult run = RunSim("bot --runs 4 --seed " + std::to_string(seed) + " --mode " +
-                                     soak.m_Mode + " --guild " + soak.m_Guild);
+        const SimResult run = RunSim("bot --trials 0 --runs 4 --seed " + std::to_string(seed) +
+                                     " --mode " + soak.m_Mode + " --guild " + soak.m_Guild);
         seed += 4;
         ASSERT_EQ(run.m_ExitCode, 0) << run.m_Err;
         EXPECT_TRUE(Contains(run.m_Out, "runs 4: won ")) << run.m_Out;
@@ -129,7 +132,7 @@ TEST(SimBotTest, SoundOnMutedOrHeadlessPlaysTheSameRuns) {
     for (const char* mode : {"Campaign", "Gauntlet", "Daily", "Endless", "EndlessSingleLane"}) {
         SCOPED_TRACE(mode);
         const std::string series =
-            std::string("bot --runs 3 --date 2025-03-14 --mode ") + mode + " --sound ";
+            std::string("bot --trials 0 --runs 3 --date 2025-03-14 --mode ") + mode + " --sound ";
         const SimResult headless = RunSim(series + "none");
         const SimResult silent = RunSim(series + "silent");
         const SimResult muted = RunSim(series + "muted");

@@ -41,7 +41,8 @@ protected:
         GameManager::Instance().SetSpeedStep(a_Step);
         const std::uint64_t frames = platform::Clock::Get().GetFrameCount();
         const std::uint64_t steps = platform::Clock::Get().GetFixedStepCount();
-        BotPlayer(session, false)
+        // Untried placements: the speed is what is under test, not the search.
+        BotPlayer(session, false, 0)
             .PlayRun(a_Waves, BotPlayer::kStuckAfterTurns, [](const BotPlayer::WaveReport&) {});
         return {session.GetStateHash(), platform::Clock::Get().GetFrameCount() - frames,
                 platform::Clock::Get().GetFixedStepCount() - steps};

@@ -34,6 +34,7 @@ struct BotOptions {
     int m_MaxWaves = 0;
     int m_StuckAfter = BotPlayer::kStuckAfterTurns;
     bool m_Trace = false;
+    int m_Trials = BotPlayer::kDefaultTrials;
     std::string m_Record;
     // none: no sound at all, as headless runs go; silent: every sound asked of a backend that
     // plays nothing; muted: the same with both mute switches on.
@@ -63,7 +64,7 @@ bool BotPlayOneRun(PlaySession& a_Session, const BotOptions& a_Options,
         std::fprintf(stderr, "cannot write the recording %s\n", a_Options.m_Record.c_str());
         throw CLI::RuntimeError(kBotRecordExitCode);
     }
-    BotPlayer bot(a_Session, a_Options.m_Trace);
+    BotPlayer bot(a_Session, a_Options.m_Trace, a_Options.m_Trials);
     a_Report = bot.PlayRun(
         a_Options.m_MaxWaves, a_Options.m_StuckAfter, [](const BotPlayer::WaveReport& a_Wave) {
             std::printf("wave %d: lives %d, coins %d, towers %d, kills %d\n", a_Wave.m_Wave,
@@ -182,6 +183,10 @@ void AddBotCommand(CLI::App& a_App) {
     CheckRange(*command->add_option("--stuck-after", options->m_StuckAfter,
                                     "Turns after which a run that has not ended counts as stuck"),
                {1, kMaxStuckAfter});
+    CheckRange(*command->add_option("--trials", options->m_Trials,
+                                    "Best rated spots tried against the coming wave for each "
+                                    "card (0: play the best rated untried)"),
+               {0, BotPlayer::kMaxTrials});
     command->add_option("--record", options->m_Record,
                         "Write the run's actions to a file that `sim replay` plays again");
     command->add_option("--sound", options->m_Sound, "Sound of the runs: none, silent or muted")

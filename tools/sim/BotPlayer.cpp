@@ -25,7 +25,6 @@ constexpr int kBotCardsPerTurn = 6;
 // Actions spent answering popups and encounters before the build phase is given up on.
 constexpr int kBotPopupActions = 24;
 // Placements tried against the coming wave for each card: the best rated ones.
-constexpr std::size_t kBotTrials = 24;
 
 const GameViewController* BotGetScreen() {
     return ViewManager::HasInstance() ? ViewManager::Instance().GetGameViewController() : nullptr;
@@ -261,13 +260,14 @@ const BotPlayer::Candidate* BotPlayer::ChooseCandidate(std::vector<Candidate>& a
                          return a_Left.m_Score > a_Right.m_Score;
                      });
     const Candidate* best = &a_Candidates.front();
-    if (a_Candidates.size() == 1) {
+    if (a_Candidates.size() == 1 || m_Trials == 0) {
         return best;
     }
     // The best rated are tried against the coming wave; fewer lives lost, then more kills, then
     // more room left, win.
     std::optional<WaveTrial::Outcome> bestOutcome;
-    const std::size_t trials = std::min<std::size_t>(a_Candidates.size(), kBotTrials);
+    const std::size_t trials =
+        std::min<std::size_t>(a_Candidates.size(), static_cast<std::size_t>(m_Trials));
     for (std::size_t i = 0; i < trials; ++i) {
         const Candidate& candidate = a_Candidates[i];
         const std::optional<WaveTrial::Outcome> outcome =

@@ -37,7 +37,12 @@ public:
 
     // With a_Trace, every action but the search's trial moves is printed with its answer, and
     // the island after every wave.
-    BotPlayer(PlaySession& a_Session, bool a_Trace) : m_Session(a_Session), m_Trace(a_Trace) {}
+    // a_Trials: how many of the best rated spots for a card are tried against the coming wave;
+    // 0 plays the best rated spot untried, far faster and weaker.
+    static constexpr int kDefaultTrials = 24;
+    static constexpr int kMaxTrials = 256;
+    BotPlayer(PlaySession& a_Session, bool a_Trace, int a_Trials = kDefaultTrials)
+        : m_Session(a_Session), m_Trace(a_Trace), m_Trials(a_Trials) {}
 
     // Plays turns until the run ends, a_MaxWaves waves were fought (0: no limit) or the run stops
     // making progress, which a run still going after a_StuckAfter turns is taken for; a_OnWave
@@ -116,6 +121,7 @@ private:
 
     PlaySession& m_Session;
     bool m_Trace = false;
+    int m_Trials = kDefaultTrials;
     // The wave last started, counting from 1.
     int m_WaveFought = 0;
     // The encounter card taken last fitted nowhere: its encounter is left by its button.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/RunFixture.h"
+#include "core/flow/GameFlowManager.h"
 #include "grid/Blueprint.h"
 #include "grid/GridManager.h"
 #include "grid/GridRunHooks.h"
@@ -22,6 +23,7 @@
 #include "presentation/GameShortcuts.h"
 #include "presentation/GameViewController.h"
 #include "presentation/PressResultPrinter.h"
+#include "presentation/UiStrings.h"
 
 inline void PrintTo(GameViewState a_State, std::ostream* a_Out) {
     *a_Out << GetGameViewStateName(a_State);
@@ -350,6 +352,25 @@ TEST_F(GameViewControllerTest, ShortcutsObeyTheScreensStateTable) {
 }
 
 // The drums beat while a wave runs; the wave's end and a skip sound.
+// The label names the wave coming in the build phase and the wave fought during it, never the
+// next one while the first is still on.
+TEST_F(GameViewControllerTest, TheWaveLabelNamesTheWaveComingThenTheWaveFought) {
+    EnterBuildPhase();
+    const auto label = [](int a_Wave) {
+        return Ui("UI_Label_Wave") + " " +
+               UiStrings::Format(
+                   "UI_Label_WaveOutOf", std::to_string(a_Wave),
+                   std::to_string(GameFlowManager::Instance().GetNumWavesByCurrentGameMode()));
+    };
+    EXPECT_EQ(Screen().GetWaveLabel(), label(1));
+    m_Waves->m_WaveFrames = 5;
+    Screen().PressStartWave();
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::PlayWave; }));
+    EXPECT_EQ(Screen().GetWaveLabel(), label(1));
+    ASSERT_TRUE(RunUntil([] { return Screen().GetState() == View::BuildPhase; }));
+    EXPECT_EQ(Screen().GetWaveLabel(), label(2));
+}
+
 TEST_F(GameViewControllerTest, TheDrumsPlayDuringAWaveAndTheTurnsMomentsSound) {
     auto backend = std::make_shared<platform::SilentAudioBackend>();
     AudioManager::SetBackend(backend);

@@ -159,6 +159,8 @@ struct SavedRunSummary {
     Campaign::Type m_Campaign = Campaign::Type::BaseGame;
     // Completed waves; the panel shows the wave being played, this + 1.
     int m_Wave = 0;
+    // The seed the run was dealt from; -1 when the save does not say.
+    int m_RunSeed = -1;
 };
 
 // The saved run (the run save of the persistence subsystem).
@@ -172,4 +174,8 @@ public:
     virtual void SaveGameState() {}
     // Rebuilds the saved run into the game manager; false when nothing could be restored.
     virtual bool LoadSaveGame(GameManager& /*a_GameManager*/) { return false; }
+    // The resumed run's coming wave is composed: the last of the run put back.
+    virtual void OnSavedRunReady() {}
+    // A run that was not resumed has begun: whatever run state is held belongs to another run.
+    virtual void OnNewRunStarted() {}
 };

@@ -99,34 +99,21 @@ protected:
 TEST_F(ScreenPressTest, SimPlayAnswersEachActionAsTheScreensPressDoes) {
     using View = GameViewController;
     const std::vector<ScriptedPress> script{
-        Action("pause", &View::PressPause),
-        Action("resume", &View::PressResume),
-        Action("resume", &View::PressResume),
-        Action("take", &View::PressFirstCard),
-        Action("wave", &View::PressStartWave),
-        Action("take", &View::PressFirstCard),
+        Action("pause", &View::PressPause), Action("resume", &View::PressResume),
+        Action("resume", &View::PressResume), Action("take", &View::PressFirstCard),
+        Action("wave", &View::PressStartWave), Action("take", &View::PressFirstCard),
         Action("options", &View::PressOptions),
         // The causeway needs bridges the run lacks.
-        Move(2, 1),
-        Move(2, 1),
-        Action("place", &View::PressPlace),
-        Action("cancel", &View::PressCancel),
-        Action("cancel", &View::PressCancel),
-        Action("rotate", &View::PressRotate),
-        Action("place", &View::PressPlace),
-        Action("skip", &View::PressSkip),
-        Action("take", &View::PressFirstCard),
-        Move(1, 0),
-        Action("place", &View::PressPlace),
-        Action("take", &View::PressFirstCard),
-        Action("fast", &View::PressFastForward),
-        Action("abandon", &View::PressAbandon),
-        Action("options", &View::PressOptions),
-        Action("save-quit", &View::PressSaveAndQuit),
-        Action("howto", &View::PressHowToPlay),
-        Action("escape", &View::PressEscape),
+        Move(2, 1), Move(2, 1), Action("place", &View::PressPlace),
+        Action("cancel", &View::PressCancel), Action("cancel", &View::PressCancel),
+        Action("rotate", &View::PressRotate), Action("place", &View::PressPlace),
+        Action("skip", &View::PressSkip), Action("take", &View::PressFirstCard), Move(1, 0),
+        Action("place", &View::PressPlace), Action("take", &View::PressFirstCard),
+        Action("fast", &View::PressFastForward), Action("abandon", &View::PressAbandon),
+        Action("options", &View::PressOptions), Action("howto", &View::PressHowToPlay),
+        Action("escape", &View::PressEscape), Action("close", &View::PressClose),
         Action("close", &View::PressClose),
-        Action("close", &View::PressClose),
+        // "save-quit" leaves the run, which the sim answers in its own words: SimPlayTest.
     };
     StartRun();
     std::string direct;
@@ -139,7 +126,7 @@ TEST_F(ScreenPressTest, SimPlayAnswersEachActionAsTheScreensPressDoes) {
     // Refusals read the game's reasons, not the tool's.
     for (const char* key :
          {"UI_Refusal_WaveFromBuildPhase", "UI_Refusal_AlreadyThere", "UI_Error_MustPlaceOnGround",
-          "UI_Refusal_CardTaken", "UI_Refusal_CannotSave", "UI_Refusal_OwnButton"}) {
+          "UI_Refusal_CardTaken", "UI_Refusal_OwnButton"}) {
         EXPECT_TRUE(Contains(direct, "  " + UiStrings::Get(key) + " [")) << key;
     }
 }

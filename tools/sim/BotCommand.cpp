@@ -33,6 +33,8 @@ struct BotOptions {
     int m_Runs = 1;
     int m_MaxWaves = 0;
     int m_StuckAfter = BotPlayer::kStuckAfterTurns;
+    // Every this many turns the run is saved and continued in a fresh engine; 0: never.
+    int m_ResumeEvery = 0;
     bool m_Trace = false;
     std::string m_Record;
     // none: no sound at all, as headless runs go; silent: every sound asked of a backend that
@@ -56,6 +58,19 @@ std::shared_ptr<platform::SilentAudioBackend> SetUpBotSound(const std::string& a
     return backend;
 }
 
+// The build phase of every K-th turn (or the first build phase after it, when an encounter stands
+// before it) was just saved: the run goes on from that file in a fresh engine, as after a quit.
+void ResumeWhenDue(PlaySession& a_Session, const BotOptions& a_Options, int& a_Turns) {
+    if (a_Options.m_ResumeEvery <= 0 || a_Turns < a_Options.m_ResumeEvery || a_Session.IsOver() ||
+        !a_Session.IsInBuildPhase()) {
+        return;
+    }
+    a_Turns = 0;
+    if (!a_Session.ContinueInFreshEngine(a_Options.m_Folders.GetContentFolder())) {
+        std::printf("the saved run could not be continued\n");
+    }
+}
+
 // Plays the run the session shows and leaves it for the menus; false when it would not go.
 bool BotPlayOneRun(PlaySession& a_Session, const BotOptions& a_Options,
                    BotPlayer::RunReport& a_Report) {
@@ -64,10 +79,13 @@ bool BotPlayOneRun(PlaySession& a_Session, const BotOptions& a_Options,
         throw CLI::RuntimeError(kBotRecordExitCode);
     }
     BotPlayer bot(a_Session, a_Options.m_Trace);
+    int turns = 0;
+    bot.m_OnBuildPhase = [&] { ResumeWhenDue(a_Session, a_Options, turns); };
     a_Report = bot.PlayRun(
-        a_Options.m_MaxWaves, a_Options.m_StuckAfter, [](const BotPlayer::WaveReport& a_Wave) {
+        a_Options.m_MaxWaves, a_Options.m_StuckAfter, [&](const BotPlayer::WaveReport& a_Wave) {
             std::printf("wave %d: lives %d, coins %d, towers %d, kills %d\n", a_Wave.m_Wave,
                         a_Wave.m_Lives, a_Wave.m_Coins, a_Wave.m_Towers, a_Wave.m_EnemiesKilled);
+            ++turns;
         });
     // The hash is the one `sim replay` prints for the run's recording: leaving comes after it.
     std::printf("%s at wave %d, score %d, state hash %s%s%s\n",
@@ -172,6 +190,10 @@ void AddBotCommand(CLI::App& a_App) {
     CheckRange(*command->add_option("--stuck-after", options->m_StuckAfter,
                                     "Turns after which a run that has not ended counts as stuck"),
                {1, kMaxStuckAfter});
+    CheckRange(*command->add_option("--resume-every", options->m_ResumeEvery,
+                                    "Save the run and continue it in a fresh engine every this "
+                                    "many turns (0: never)"),
+               {0, kMaxStuckAfter});
     command->add_option("--record", options->m_Record,
                         "Write the run's actions to a file that `sim replay` plays again");
     command->add_option("--sound", options->m_Sound, "Sound of the runs: none, silent or muted")

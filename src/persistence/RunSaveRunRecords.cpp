@@ -223,7 +223,10 @@ struct SavedStreams {
     platform::Json m_States;
     // The shared generator the rules without a stream of their own draw from.
     platform::Json m_SharedState;
-    PLATFORM_JSON_FIELDS(SavedStreams, m_GameSeed, m_IsInitialized, m_States, m_SharedState)
+    // The cosmetic one: a ballista bolt's scatter decides where it lands.
+    platform::Json m_CosmeticState;
+    PLATFORM_JSON_FIELDS(SavedStreams, m_GameSeed, m_IsInitialized, m_States, m_SharedState,
+                         m_CosmeticState)
 };
 
 using GameState = GenerationManager::GameState;
@@ -251,6 +254,7 @@ platform::Json SaveStreams() {
         saved.m_States[name] = generation.m_GameState.*field;
     }
     saved.m_SharedState = platform::Random::Global().GetState();
+    saved.m_CosmeticState = platform::Random::Cosmetic().GetState();
     return platform::ToJson(saved);
 }
 
@@ -265,10 +269,11 @@ GameState ReadStreams(const platform::Json& a_Json, int& a_Seed) {
         }
         state.*field = saved.m_States.at(name).get<GenerationManager::State>();
     }
-    if (!saved.m_SharedState.is_object()) {
-        throw RunSaveError("the shared generator is missing");
+    if (!saved.m_SharedState.is_object() || !saved.m_CosmeticState.is_object()) {
+        throw RunSaveError("the shared or the cosmetic generator is missing");
     }
     saved.m_SharedState.get<GenerationManager::State>();
+    saved.m_CosmeticState.get<GenerationManager::State>();
     a_Seed = saved.m_GameSeed;
     return state;
 }
@@ -288,6 +293,7 @@ void RestoreStreams(const platform::Json& a_Json) {
 void RestoreSharedGenerator(const platform::Json& a_Records) {
     const SavedStreams saved = ReadRunSaveValue<SavedStreams>(a_Records.at("Streams"), "streams");
     platform::Random::Global().SetState(saved.m_SharedState.get<GenerationManager::State>());
+    platform::Random::Cosmetic().SetState(saved.m_CosmeticState.get<GenerationManager::State>());
 }
 
 void AddRunValueRecords(RunSaveRegistry& a_Registry) {

@@ -13,6 +13,7 @@ void AddModifierRecords(RunSaveRegistry& a_Registry);
 // from what the run will draw next.
 void AddStreamRecords(RunSaveRegistry& a_Registry);
 
-// The shared generator as the save found it; once the coming wave is composed again, which
+// The shared and the cosmetic generators as the save found them (rebuilding the island draws
+// decorations); once the coming wave is composed again, which
 // draws on it too. a_Records were restored already, so they read.
 void RestoreSharedGenerator(const platform::Json& a_Records);

@@ -11,6 +11,7 @@
 #include "modifiers/Encounter.h"
 #include "modifiers/Guild.h"
 #include "platform/Handle.h"
+#include "platform/Json.h"
 
 class Ability;
 class Blueprint;
@@ -161,6 +162,11 @@ struct SavedRunSummary {
     int m_Wave = 0;
     // The seed the run was dealt from; -1 when the save does not say.
     int m_RunSeed = -1;
+    // The daily seed of the UTC day the run was first saved.
+    int m_Seed = -1;
+
+    PLATFORM_JSON_FIELDS(SavedRunSummary, m_GameMode, m_LaneMode, m_Guild, m_Campaign, m_Wave,
+                         m_RunSeed, m_Seed)
 };
 
 // The saved run (the run save of the persistence subsystem).

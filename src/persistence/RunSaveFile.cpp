@@ -57,7 +57,7 @@ void Remove() {
     }
 }
 
-std::string CheckSummary(const RunSaveSummary& a_Summary) {
+std::string CheckSummary(const SavedRunSummary& a_Summary) {
     using Mode = DescriptionGameMode::Type;
     if (a_Summary.m_GameMode < Mode::Campaign || a_Summary.m_GameMode > Mode::Endless) {
         return "the saved run is of a mode this game does not know (" +
@@ -68,13 +68,13 @@ std::string CheckSummary(const RunSaveSummary& a_Summary) {
         return "the saved run has a lane mode this game does not know (" +
                std::to_string(static_cast<int>(a_Summary.m_LaneMode)) + ")";
     }
-    if (GetEnumName(a_Summary.m_GuildType) == "?") {
+    if (GetEnumName(a_Summary.m_Guild) == "?") {
         return "the saved run is played by a guild this game does not know (" +
-               std::to_string(static_cast<int>(a_Summary.m_GuildType)) + ")";
+               std::to_string(static_cast<int>(a_Summary.m_Guild)) + ")";
     }
-    if (GetEnumName(a_Summary.m_CampaignType) == "?") {
+    if (GetEnumName(a_Summary.m_Campaign) == "?") {
         return "the saved run is of a campaign this game does not know (" +
-               std::to_string(static_cast<int>(a_Summary.m_CampaignType)) + ")";
+               std::to_string(static_cast<int>(a_Summary.m_Campaign)) + ")";
     }
     if (a_Summary.m_Wave < 0) {
         return "the saved run is at a wave below zero";

@@ -5,34 +5,15 @@
 #include <string>
 #include <string_view>
 
-#include "content/Campaign.h"
-#include "core/DescriptionGameMode.h"
-#include "modifiers/Guild.h"
+#include "core/RunHooks.h"
 #include "platform/Json.h"
-
-// What the menu shows of a saved run, and what a resume sets up before the run starts.
-struct RunSaveSummary {
-    DescriptionGameMode::Type m_GameMode = DescriptionGameMode::Type::Campaign;
-    DescriptionGameMode::Lanes m_LaneMode = DescriptionGameMode::Lanes::Multi;
-    Guild::Type m_GuildType = Guild::Type::Founders;
-    Campaign::Type m_CampaignType = Campaign::Type::BaseGame;
-    // Completed waves.
-    int m_Wave = 0;
-    // The daily seed of the UTC day the run was first saved.
-    int m_Seed = -1;
-    // The seed the run was dealt from; the island's layout is drawn from it again.
-    int m_RunSeed = -1;
-
-    PLATFORM_JSON_FIELDS(RunSaveSummary, m_GameMode, m_LaneMode, m_GuildType, m_CampaignType,
-                         m_Wave, m_Seed, m_RunSeed)
-};
 
 // The saved run, kept in its own file beside the player's progress, so a damaged run never
 // costs the progress.
 struct RunSaveDocument {
     std::string m_Version;
     std::int64_t m_SavedTimeTicks = 0;
-    RunSaveSummary m_Summary;
+    SavedRunSummary m_Summary;
     platform::Json m_Records;
 
     PLATFORM_JSON_FIELDS(RunSaveDocument, m_Version, m_SavedTimeTicks, m_Summary, m_Records)
@@ -54,6 +35,6 @@ void SetAside(const std::string& a_Problem);
 void Remove();
 
 // Empty when the summary names only what the game knows; otherwise what it does not know.
-std::string CheckSummary(const RunSaveSummary& a_Summary);
+std::string CheckSummary(const SavedRunSummary& a_Summary);
 
 }  // namespace RunSaveFile

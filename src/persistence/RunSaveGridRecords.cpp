@@ -135,30 +135,39 @@ void RestorePickups(const platform::Json& a_Json, RunSaveStep a_Step) {
     }
 }
 
-void RestoreSlots(const platform::Json& a_Json, RunSaveStep a_Step) {
-    GridManager& grid = GridManager::Instance();
-    const ContentManager& content = ContentManager::Instance();
+// Slots and traps: a template by name, made again on its cell.
+template <class T, class Find, class Create>
+void RestoreCellObjects(const platform::Json& a_Json, RunSaveStep a_Step, const char* a_Kind,
+                        const Find& a_Find, const Create& a_Create) {
     for (const SavedCellObject& saved :
-         ReadRunSaveValue<std::vector<SavedCellObject>>(a_Json, "slots")) {
-        const Slot& slot = RequireTemplate(content.GetSlotTemplateByName(saved.m_SavedName), "slot",
-                                           saved.m_SavedName);
+         ReadRunSaveValue<std::vector<SavedCellObject>>(a_Json, a_Kind)) {
+        const T& found = RequireTemplate(a_Find(saved.m_SavedName), a_Kind, saved.m_SavedName);
         if (a_Step == RunSaveStep::Restore) {
-            grid.CreateSlot(slot, saved.m_SavedPosition);
+            a_Create(found, saved.m_SavedPosition);
         }
     }
 }
 
+void RestoreSlots(const platform::Json& a_Json, RunSaveStep a_Step) {
+    RestoreCellObjects<Slot>(
+        a_Json, a_Step, "slot",
+        [](const std::string& a_Name) {
+            return ContentManager::Instance().GetSlotTemplateByName(a_Name);
+        },
+        [](const Slot& a_Slot, GridPosition a_Cell) {
+            GridManager::Instance().CreateSlot(a_Slot, a_Cell);
+        });
+}
+
 void RestoreTraps(const platform::Json& a_Json, RunSaveStep a_Step) {
-    GridManager& grid = GridManager::Instance();
-    const ContentManager& content = ContentManager::Instance();
-    for (const SavedCellObject& saved :
-         ReadRunSaveValue<std::vector<SavedCellObject>>(a_Json, "traps")) {
-        const Trap& trap = RequireTemplate(content.GetTrapTemplateByName(saved.m_SavedName), "trap",
-                                           saved.m_SavedName);
-        if (a_Step == RunSaveStep::Restore) {
-            grid.CreateTrap(trap, saved.m_SavedPosition);
-        }
-    }
+    RestoreCellObjects<Trap>(
+        a_Json, a_Step, "trap",
+        [](const std::string& a_Name) {
+            return ContentManager::Instance().GetTrapTemplateByName(a_Name);
+        },
+        [](const Trap& a_Trap, GridPosition a_Cell) {
+            GridManager::Instance().CreateTrap(a_Trap, a_Cell);
+        });
 }
 
 platform::Json SavePaths() {

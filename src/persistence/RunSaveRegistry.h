@@ -55,6 +55,19 @@ T ReadRunSaveValue(const platform::Json& a_Json, const std::string& a_What) {
     return value;
 }
 
+// The restore of a record that is one value set as a whole: checked by reading it as a T.
+template <class T>
+std::function<void(const platform::Json&, RunSaveStep)> SetWhole(
+    void (*a_Set)(const platform::Json&), const char* a_What) {
+    return [a_Set, a_What](const platform::Json& a_Json, RunSaveStep a_Step) {
+        if (a_Step == RunSaveStep::Check) {
+            ReadRunSaveValue<T>(a_Json, a_What);
+        } else {
+            a_Set(a_Json);
+        }
+    };
+}
+
 // The template of a saved name, or RunSaveError: a run missing a piece would not play on as it
 // was left.
 template <class T>

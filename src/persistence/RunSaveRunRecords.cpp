@@ -298,15 +298,7 @@ void RestoreSharedGenerator(const platform::Json& a_Records) {
 
 void AddRunValueRecords(RunSaveRegistry& a_Registry) {
     a_Registry.Add({"Resources", SaveResources, RestoreResources, SetResources});
-    a_Registry.Add({"Stats", SaveStats,
-                    [](const platform::Json& a_Json, RunSaveStep a_Step) {
-                        if (a_Step == RunSaveStep::Check) {
-                            ReadRunSaveValue<SavedStats>(a_Json, "stats");
-                        } else {
-                            SetStats(a_Json);
-                        }
-                    },
-                    SetStats});
+    a_Registry.Add({"Stats", SaveStats, SetWhole<SavedStats>(SetStats, "stats"), SetStats});
 }
 
 void AddModifierRecords(RunSaveRegistry& a_Registry) {

@@ -116,7 +116,7 @@ TEST_F(SavedRunTest, ASaveThatCannotBeRestoredIsKeptAsideAndANewRunStarts) {
          "a tile \"Sunken Crystal Dock\" the game no longer has"},
         {"a mode the game does not know", edited("\"m_GameMode\": 0", "\"m_GameMode\": 42"),
          "a mode this game does not know (42)"},
-        {"a guild the game does not know", edited("\"m_GuildType\": 1", "\"m_GuildType\": 77"),
+        {"a guild the game does not know", edited("\"m_Guild\": 1", "\"m_Guild\": 77"),
          "a guild this game does not know (77)"},
         {"a record missing", edited("\"Hand\":", "\"Handful\":"), "no record \"Hand\""},
     };

@@ -123,12 +123,5 @@ void AddHandRecords(RunSaveRegistry& a_Registry) {
 void AddGameManagerRecords(RunSaveRegistry& a_Registry) {
     // The score settles last too: rebuilding the ground counts the island again.
     a_Registry.Add({"GameManager", SaveGameManager,
-                    [](const platform::Json& a_Json, RunSaveStep a_Step) {
-                        if (a_Step == RunSaveStep::Check) {
-                            ReadRunSaveValue<SavedGameManager>(a_Json, "game");
-                        } else {
-                            SetGameManager(a_Json);
-                        }
-                    },
-                    SetGameManager});
+                    SetWhole<SavedGameManager>(SetGameManager, "game"), SetGameManager});
 }

@@ -33,24 +33,17 @@ RunSaveService::RunSaveService() {
 }
 
 SavedRunSummary RunSaveService::GetSavedRun() const {
-    SavedRunSummary summary = RunSaveHooks::GetSavedRun();
-    std::string problem;
     // Read for the menu only: a damaged file is set aside once the run is continued.
+    std::string text;
     RunSaveDocument document;
     if (RunSaveFile::Exists() &&
-        platform::json_detail::ReadDocumentText(RunSaveFile::GetPath(), problem) ==
+        platform::json_detail::ReadDocumentText(RunSaveFile::GetPath(), text) ==
             platform::DocumentStatus::Loaded &&
-        platform::FromJsonText(problem, document) &&
+        platform::FromJsonText(text, document) &&
         RunSaveFile::CheckSummary(document.m_Summary).empty()) {
-        const RunSaveSummary& saved = document.m_Summary;
-        summary.m_GameMode = saved.m_GameMode;
-        summary.m_LaneMode = saved.m_LaneMode;
-        summary.m_Guild = saved.m_GuildType;
-        summary.m_Campaign = saved.m_CampaignType;
-        summary.m_Wave = saved.m_Wave;
-        summary.m_RunSeed = saved.m_RunSeed;
+        return document.m_Summary;
     }
-    return summary;
+    return RunSaveHooks::GetSavedRun();
 }
 
 bool RunSaveService::CanSaveGameState() const {
@@ -62,14 +55,14 @@ RunSaveDocument RunSaveService::BuildDocument() const {
     GenerationManager& generation = GenerationManager::Instance();
     RunSaveDocument document;
     document.m_Version = kRunSaveVersion;
-    RunSaveSummary& summary = document.m_Summary;
+    SavedRunSummary& summary = document.m_Summary;
     summary.m_GameMode = flow.m_GameMode;
     summary.m_LaneMode = flow.m_LaneMode;
     if (const Guild* guild = RunServices::Get().GetGame().GetGuild()) {
-        summary.m_GuildType = guild->m_GuildType;
+        summary.m_Guild = guild->m_GuildType;
     }
     if (const Campaign* campaign = ContentManager::Instance().GetActiveCampaign()) {
-        summary.m_CampaignType = campaign->m_Type;
+        summary.m_Campaign = campaign->m_Type;
     }
     summary.m_Wave = ResourceManager::Instance().GetResource(Resource::Wave);
     summary.m_Seed = m_RunDailySeed >= 0 ? m_RunDailySeed : generation.ForceGetDailySeed();

@@ -96,6 +96,23 @@ TEST_F(SavedRunTest, EveryRecordRoundTripsThroughAResume) {
     EXPECT_EQ(platform::DumpJson(second), platform::DumpJson(first));
 }
 
+// Tower stats naming a projectile or range the content no longer has keep the fresh run's: the
+// towers still fire, and the wave goes as it would have.
+TEST_F(SavedRunTest, StaleTowerStatsNamesKeepTheFreshTemplates) {
+    const std::string original = ReadFile(RunSavePath());
+    const SimResult plain = Play("wave\n", true);
+    ASSERT_EQ(plain.m_ExitCode, 0) << plain.m_Err;
+    const std::regex names(R"re("m_Saved(Projectile|Range)TemplateName": "[^"]+")re");
+    const std::string stale =
+        std::regex_replace(original, names, R"re("m_Saved$1TemplateName": "Long Gone")re");
+    ASSERT_NE(stale, original);
+    platform::FileSystem::WriteFileAtomic(RunSavePath(), stale);
+    const SimResult result = Play("wave\n", true);
+    ASSERT_EQ(result.m_ExitCode, 0) << result.m_Err;
+    EXPECT_FALSE(Contains(result.m_Err, "cannot be continued")) << result.m_Err;
+    EXPECT_EQ(result.m_Out, plain.m_Out);
+}
+
 // A save that cannot be played on is said in plain words, kept as a ".bad" copy, and a new run
 // starts on a fresh island; what the player earned stays in the progress file.
 TEST_F(SavedRunTest, ASaveThatCannotBeRestoredIsKeptAsideAndANewRunStarts) {

@@ -96,6 +96,9 @@ void RestoreGround(const platform::Json& a_Json, RunSaveStep a_Step) {
             grid.CreateGround(saved.m_SavedPosition, saved.m_SavedType, false);
         }
     }
+    if (a_Step == RunSaveStep::Restore) {
+        grid.CalculateGroundBounds();
+    }
 }
 
 template <class T>
@@ -237,9 +240,4 @@ void AddGridRecords(RunSaveRegistry& a_Registry) {
     a_Registry.Add({"Tiles", SaveTiles, RestoreTiles, {}});
     a_Registry.Add({"Paths", SavePaths, RestorePaths, {}});
     a_Registry.Add({"Blueprints", SaveBlueprints, RestoreBlueprints, {}});
-    a_Registry.Add(
-        {"GroundBounds",
-         [] { return platform::Json::object(); },
-         {},
-         [](const platform::Json&) { GridManager::Instance().CalculateGroundBounds(); }});
 }

@@ -55,6 +55,6 @@ struct SavedPath {
                          m_SavedCrystalHitCount)
 };
 
-// Slots, pickups and traps, then ground, tiles, paths (with the routes worked out again) and
+// Ground, slots, pickups and traps, then tiles, paths (with the routes worked out again) and
 // blueprints, in that order.
 void AddGridRecords(RunSaveRegistry& a_Registry);

@@ -137,8 +137,16 @@ TEST_F(SavedRunTest, ASaveThatCannotBeRestoredIsKeptAsideAndANewRunStarts) {
          "a guild this game does not know (77)"},
         {"a record missing", edited("\"Hand\":", "\"Handful\":"), "no record \"Hand\""},
     };
-    const SimResult fresh = RunSim("play --seed 4 --guild Architects --script /dev/null");
-    const std::string freshTurn = fresh.m_Out.substr(0, fresh.m_Out.find("\n"));
+    const std::string other = SimTempPath("fresh-island");
+    std::filesystem::create_directories(other);
+    std::ofstream(other + "/script.txt") << "map\n";
+    const SimResult fresh = RunSim("play --seed 4 --guild Architects --data '" + other +
+                                   "' --script '" + other + "/script.txt'");
+    std::filesystem::remove_all(other);
+    ASSERT_EQ(fresh.m_ExitCode, 0) << fresh.m_Err;
+    // The first turn and the island as a new run of the seed shows them.
+    const std::string freshTurn = fresh.m_Out.substr(0, fresh.m_Out.find("> map"));
+    ASSERT_FALSE(freshTurn.empty());
     for (const Case& test : cases) {
         SCOPED_TRACE(test.m_What);
         ASSERT_FALSE(test.m_File.empty());

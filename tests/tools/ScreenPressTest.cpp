@@ -99,21 +99,34 @@ protected:
 TEST_F(ScreenPressTest, SimPlayAnswersEachActionAsTheScreensPressDoes) {
     using View = GameViewController;
     const std::vector<ScriptedPress> script{
-        Action("pause", &View::PressPause), Action("resume", &View::PressResume),
-        Action("resume", &View::PressResume), Action("take", &View::PressFirstCard),
-        Action("wave", &View::PressStartWave), Action("take", &View::PressFirstCard),
+        Action("pause", &View::PressPause),
+        Action("resume", &View::PressResume),
+        Action("resume", &View::PressResume),
+        Action("take", &View::PressFirstCard),
+        Action("wave", &View::PressStartWave),
+        Action("take", &View::PressFirstCard),
         Action("options", &View::PressOptions),
         // The causeway needs bridges the run lacks.
-        Move(2, 1), Move(2, 1), Action("place", &View::PressPlace),
-        Action("cancel", &View::PressCancel), Action("cancel", &View::PressCancel),
-        Action("rotate", &View::PressRotate), Action("place", &View::PressPlace),
-        Action("skip", &View::PressSkip), Action("take", &View::PressFirstCard), Move(1, 0),
-        Action("place", &View::PressPlace), Action("take", &View::PressFirstCard),
-        Action("fast", &View::PressFastForward), Action("abandon", &View::PressAbandon),
-        Action("options", &View::PressOptions), Action("howto", &View::PressHowToPlay),
-        Action("escape", &View::PressEscape), Action("close", &View::PressClose),
+        Move(2, 1),
+        Move(2, 1),
+        Action("place", &View::PressPlace),
+        Action("cancel", &View::PressCancel),
+        Action("cancel", &View::PressCancel),
+        Action("rotate", &View::PressRotate),
+        Action("place", &View::PressPlace),
+        Action("skip", &View::PressSkip),
+        Action("take", &View::PressFirstCard),
+        Move(1, 0),
+        Action("place", &View::PressPlace),
+        Action("take", &View::PressFirstCard),
+        Action("fast", &View::PressFastForward),
+        Action("abandon", &View::PressAbandon),
+        Action("options", &View::PressOptions),
+        // "save-quit" leaves the run here, which the sim answers in its own words: SimPlayTest.
+        Action("howto", &View::PressHowToPlay),
+        Action("escape", &View::PressEscape),
         Action("close", &View::PressClose),
-        // "save-quit" leaves the run, which the sim answers in its own words: SimPlayTest.
+        Action("close", &View::PressClose),
     };
     StartRun();
     std::string direct;

@@ -265,10 +265,10 @@ public:
     bool IsFirstHandCardCollected() const override;
     void DisableFirstHandCard() override;
     void AdvanceHand() override { m_HandViewer.AdvanceRewards(); }
-    std::vector<HandCardRecord> GetHandRecord() const override;
-    void RestoreHand(const std::vector<HandCardRecord>& a_Cards) override;
     void UpdateRerollCost() override { m_HandViewer.UpdateRerollCost(); }
     void RefreshHand() override;
+    std::vector<HandCardRecord> GetHandRecord() const override;
+    void RestoreHand(const std::vector<HandCardRecord>& a_Cards) override;
     void SetCurrentlyPlacingReward(Reward* a_Reward) override {
         m_CurrentlyPlacingReward = a_Reward;
     }

@@ -58,14 +58,14 @@ std::shared_ptr<platform::SilentAudioBackend> SetUpBotSound(const std::string& a
     return backend;
 }
 
-// The build phase of every K-th turn (or the first build phase after it, when an encounter stands
-// before it) was just saved: the run goes on from that file in a fresh engine, as after a quit.
-void ResumeWhenDue(PlaySession& a_Session, const BotOptions& a_Options, int& a_Turns) {
-    if (a_Options.m_ResumeEvery <= 0 || a_Turns < a_Options.m_ResumeEvery || a_Session.IsOver() ||
-        !a_Session.IsInBuildPhase()) {
+// Every K-th build phase was just saved as it began: the run goes on from that file in a fresh
+// engine, as after a quit.
+void ResumeWhenDue(PlaySession& a_Session, const BotOptions& a_Options, int& a_BuildPhases) {
+    if (a_Options.m_ResumeEvery <= 0 || ++a_BuildPhases < a_Options.m_ResumeEvery ||
+        a_Session.IsOver() || !a_Session.IsInBuildPhase()) {
         return;
     }
-    a_Turns = 0;
+    a_BuildPhases = 0;
     if (!a_Session.ContinueInFreshEngine(a_Options.m_Folders.GetContentFolder())) {
         std::printf("the saved run could not be continued\n");
     }
@@ -79,13 +79,12 @@ bool BotPlayOneRun(PlaySession& a_Session, const BotOptions& a_Options,
         throw CLI::RuntimeError(kBotRecordExitCode);
     }
     BotPlayer bot(a_Session, a_Options.m_Trace);
-    int turns = 0;
-    bot.m_OnBuildPhase = [&] { ResumeWhenDue(a_Session, a_Options, turns); };
+    int buildPhases = 0;
+    bot.m_OnBuildPhase = [&] { ResumeWhenDue(a_Session, a_Options, buildPhases); };
     a_Report = bot.PlayRun(
-        a_Options.m_MaxWaves, a_Options.m_StuckAfter, [&](const BotPlayer::WaveReport& a_Wave) {
+        a_Options.m_MaxWaves, a_Options.m_StuckAfter, [](const BotPlayer::WaveReport& a_Wave) {
             std::printf("wave %d: lives %d, coins %d, towers %d, kills %d\n", a_Wave.m_Wave,
                         a_Wave.m_Lives, a_Wave.m_Coins, a_Wave.m_Towers, a_Wave.m_EnemiesKilled);
-            ++turns;
         });
     // The hash is the one `sim replay` prints for the run's recording: leaving comes after it.
     std::printf("%s at wave %d, score %d, state hash %s%s%s\n",

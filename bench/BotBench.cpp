@@ -75,10 +75,10 @@ void BM_BotRunsResumingEveryTurn(benchmark::State& a_State) {
         ++choice.m_Seed;
         a_State.ResumeTiming();
         PlaySession session(choice);
-        BotPlayer bot(session, false);
-        bot.m_OnBuildPhase = [&session, &resumes] {
+        session.m_OnBuildPhaseReached = [&session, &resumes] {
             resumes += session.ContinueInFreshEngine(GetDefaultContentFolder()) ? 1 : 0;
         };
+        BotPlayer bot(session, false);
         const BotPlayer::RunReport report = bot.PlayRun(kBotBenchWaves, BotPlayer::kStuckAfterTurns,
                                                         [](const BotPlayer::WaveReport&) {});
         benchmark::DoNotOptimize(report.m_Score);

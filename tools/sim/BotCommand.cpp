@@ -74,13 +74,13 @@ void ResumeWhenDue(PlaySession& a_Session, const BotOptions& a_Options, int& a_B
 // Plays the run the session shows and leaves it for the menus; false when it would not go.
 bool BotPlayOneRun(PlaySession& a_Session, const BotOptions& a_Options,
                    BotPlayer::RunReport& a_Report) {
+    int buildPhases = 0;
+    a_Session.m_OnBuildPhaseReached = [&] { ResumeWhenDue(a_Session, a_Options, buildPhases); };
     if (!a_Options.m_Record.empty() && !a_Session.StartRecording(a_Options.m_Record)) {
         std::fprintf(stderr, "cannot write the recording %s\n", a_Options.m_Record.c_str());
         throw CLI::RuntimeError(kBotRecordExitCode);
     }
     BotPlayer bot(a_Session, a_Options.m_Trace);
-    int buildPhases = 0;
-    bot.m_OnBuildPhase = [&] { ResumeWhenDue(a_Session, a_Options, buildPhases); };
     a_Report = bot.PlayRun(
         a_Options.m_MaxWaves, a_Options.m_StuckAfter, [](const BotPlayer::WaveReport& a_Wave) {
             std::printf("wave %d: lives %d, coins %d, towers %d, kills %d\n", a_Wave.m_Wave,

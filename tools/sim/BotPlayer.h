@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,9 +75,6 @@ public:
     }
 
     static const char* GetOutcomeName(Outcome a_Outcome);
-
-    // Heard at every build phase the bot reaches, before its first action there.
-    std::function<void()> m_OnBuildPhase;
 
     // Far beyond the longest campaign: a run still going then is stuck.
     static constexpr int kStuckAfterTurns = 300;

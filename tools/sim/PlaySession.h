@@ -70,6 +70,9 @@ public:
 
     static std::string GetActionList();
 
+    // Raised by whoever plays the session at every build phase it reaches, before acting there.
+    std::function<void()> m_OnBuildPhaseReached;
+
     // From now on every applied action line is appended to a_File, after a header naming the run,
     // so the file replays on its own (`sim replay`). False when the file cannot be written.
     bool StartRecording(const std::string& a_File);

@@ -189,15 +189,15 @@ void AddBotCommand(CLI::App& a_App) {
     CheckRange(*command->add_option("--stuck-after", options->m_StuckAfter,
                                     "Turns after which a run that has not ended counts as stuck"),
                {1, kMaxStuckAfter});
-    CheckRange(*command->add_option("--resume-every", options->m_ResumeEvery,
-                                    "Save the run and continue it in a fresh engine every this "
-                                    "many turns (0: never)"),
-               {0, kMaxStuckAfter});
     command->add_option("--record", options->m_Record,
                         "Write the run's actions to a file that `sim replay` plays again");
     command->add_option("--sound", options->m_Sound, "Sound of the runs: none, silent or muted")
         ->check(CLI::IsMember({"none", "silent", "muted"}));
     command->add_flag("--trace", options->m_Trace,
                       "Print the bot's actions and their answers, and the island after each wave");
+    CheckRange(*command->add_option("--resume-every", options->m_ResumeEvery,
+                                    "Continue the run from its save in a fresh engine at every "
+                                    "this many build phases (0: never)"),
+               {0, kMaxStuckAfter});
     command->callback([options]() { RunBot(*options); });
 }

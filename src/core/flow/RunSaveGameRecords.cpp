@@ -15,8 +15,9 @@ struct SavedArtifact {
     int m_SavedCreatedAtWave = 0;
     std::string m_SavedName;
     int m_SavedTimesTriggeredThisTurn = 0;
+    int m_SavedRunCounter = 0;
     PLATFORM_JSON_FIELDS(SavedArtifact, m_SavedCreatedAtWave, m_SavedName,
-                         m_SavedTimesTriggeredThisTurn)
+                         m_SavedTimesTriggeredThisTurn, m_SavedRunCounter)
 };
 
 platform::Json SaveArtifacts() {
@@ -24,7 +25,8 @@ platform::Json SaveArtifacts() {
     for (const ArtifactHooks* artifact : GameManager::Instance().GetArtifacts()) {
         const auto* relic = dynamic_cast<const ArtifactRelic*>(artifact);
         saved.push_back({relic ? relic->m_CreatedAtWave : 0, artifact->GetName(),
-                         relic ? relic->m_TimesTriggeredThisTurn : 0});
+                         relic ? relic->m_TimesTriggeredThisTurn : 0,
+                         relic ? relic->GetRunCounter() : 0});
     }
     return platform::ToJson(saved);
 }
@@ -41,6 +43,7 @@ void RestoreArtifacts(const platform::Json& a_Json, RunSaveStep a_Step) {
         if (auto* relic = dynamic_cast<ArtifactRelic*>(EquipArtifact(record, true))) {
             relic->m_CreatedAtWave = saved.m_SavedCreatedAtWave;
             relic->m_TimesTriggeredThisTurn = saved.m_SavedTimesTriggeredThisTurn;
+            relic->SetRunCounter(saved.m_SavedRunCounter);
         }
     }
 }

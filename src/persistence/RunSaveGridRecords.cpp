@@ -77,6 +77,17 @@ void RestoreTiles(const platform::Json& a_Json, RunSaveStep a_Step) {
     }
 }
 
+// Placing the tiles again redraws the ground under them; a piece keeps the type the run left it
+// with (a tile that replaced another leaves the ground as it was).
+void SettleGround(const platform::Json& a_Json) {
+    GridManager& grid = GridManager::Instance();
+    for (const SavedGround& saved : ReadRunSaveValue<std::vector<SavedGround>>(a_Json, "ground")) {
+        if (Ground* ground = grid.GetGroundPieceByPosition(saved.m_SavedPosition)) {
+            ground->SetType(saved.m_SavedType);
+        }
+    }
+}
+
 platform::Json SaveGround() {
     std::vector<SavedGround> saved;
     for (const Ground* ground : GridManager::Instance().m_Grounds.GetAll()) {
@@ -227,7 +238,7 @@ void RestoreBlueprints(const platform::Json& a_Json, RunSaveStep a_Step) {
 }  // namespace
 
 void AddGridRecords(RunSaveRegistry& a_Registry) {
-    a_Registry.Add({"Ground", SaveGround, RestoreGround, {}});
+    a_Registry.Add({"Ground", SaveGround, RestoreGround, SettleGround});
     a_Registry.Add({"Slots",
                     [] { return SaveCellObjects(GridManager::Instance().m_Slots); },
                     RestoreSlots,

@@ -108,6 +108,9 @@ void UiScreens::DrawMenu(float a_FrameTime) {
 void UiScreens::DrawRunInProgress() {
     const RunInProgressPanel panel = MenuScreens::GetRunInProgress();
     Heading(UiStrings::Get("UI_Title_RunInProgress"));
+    constexpr float kCrestHeight = 44.0f;
+    DrawCrest(panel.m_GuildCrest, kCrestHeight);
+    ImGui::SameLine();
     Plain(panel.m_ModeName + ", " + panel.m_GuildName + ", " + panel.m_WaveLabel);
     if (TextButton("UI_Button_Continue", "Continue", kWidth)) {
         MenuController::Press(Button::Continue);

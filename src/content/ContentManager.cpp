@@ -158,3 +158,22 @@ const Range* ContentManager::GetRangeTemplateByName(std::string_view a_Name) con
 const Challenge* ContentManager::GetChallengeTemplateByName(std::string_view a_Name) const {
     return FindByName(m_ChallengeTemplates, a_Name);
 }
+
+const Ability* ContentManager::GetAbilityTemplateByName(std::string_view a_Name) const {
+    return m_Catalogue ? m_Catalogue->m_Abilities.Find(a_Name) : nullptr;
+}
+
+const Reward* ContentManager::GetAnyRewardTemplateByName(std::string_view a_Name) const {
+    if (const Reward* found = GetRewardTemplateByName(a_Name); found || !m_Catalogue) {
+        return found;
+    }
+    const Reward* found = m_Catalogue->m_Rewards.Find(a_Name);
+    return found ? found : m_Catalogue->m_Relics.Find(a_Name);
+}
+
+const TileGroup* ContentManager::GetAnyTileGroupTemplateByName(std::string_view a_Name) const {
+    if (const TileGroup* found = GetTileGroupTemplateByName(a_Name); found || !m_Catalogue) {
+        return found;
+    }
+    return m_Catalogue->m_TileGroups.Find(a_Name);
+}

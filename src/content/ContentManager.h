@@ -24,6 +24,7 @@
 #include "modifiers/Reward.h"
 #include "platform/Singleton.h"
 
+class Ability;
 class Artifact;
 class Blueprint;
 class Pickup;
@@ -188,6 +189,11 @@ public:
     const Projectile* GetTowerProjectileTemplateByName(std::string_view a_Name) const;
     const Range* GetRangeTemplateByName(std::string_view a_Name) const;
     const Challenge* GetChallengeTemplateByName(std::string_view a_Name) const;
+    // Any of the catalogue, whatever the run has enabled: a saved run may hold one a shop, a
+    // reward or a relic brought in.
+    const Ability* GetAbilityTemplateByName(std::string_view a_Name) const;
+    const Reward* GetAnyRewardTemplateByName(std::string_view a_Name) const;
+    const TileGroup* GetAnyTileGroupTemplateByName(std::string_view a_Name) const;
 
     // Campaigns.
     void SetActiveCampaign(Campaign::Type a_Type);

@@ -44,6 +44,12 @@ enum class TutorialPage : std::int32_t {
 // How a run ended, as the end-of-run display shows it.
 enum class GameEndState : std::int32_t { Victory = 0, Defeat = 1, Abandon = 2 };
 
+// One hand card as a saved run keeps it: its tile group's name and whether it was taken.
+struct HandCardRecord {
+    std::string m_TileGroupName;
+    bool m_WasCollected = false;
+};
+
 // What the turn loop asks of the in-game screen and its hand. The base is a screen that shows
 // nothing and a hand without cards.
 class InGameScreenHooks {
@@ -82,6 +88,12 @@ public:
     virtual void UpdateRerollCost() {}
     // Redraws the hand after its size changed.
     virtual void RefreshHand() {}
+    // The hand's cards, first card first, for a saved run.
+    virtual std::vector<HandCardRecord> GetHandRecord() const { return {}; }
+    // Draws the hand from the front of the upcoming stack, where a restored run put its cards,
+    // and marks each card taken that its own record says was; a record of another group never
+    // marks a card.
+    virtual void RestoreHand(const std::vector<HandCardRecord>& /*a_Cards*/) {}
     // The reward whose tile group the player is placing; null when none is.
     virtual void SetCurrentlyPlacingReward(Reward* /*a_Reward*/) {}
     virtual void OnRerollButtonPressed() {}

@@ -11,6 +11,7 @@
 #include "modifiers/Encounter.h"
 #include "modifiers/Guild.h"
 #include "platform/Handle.h"
+#include "platform/Json.h"
 
 class Ability;
 class Blueprint;
@@ -159,6 +160,13 @@ struct SavedRunSummary {
     Campaign::Type m_Campaign = Campaign::Type::BaseGame;
     // Completed waves; the panel shows the wave being played, this + 1.
     int m_Wave = 0;
+    // The seed the run was dealt from; -1 when the save does not say.
+    int m_RunSeed = -1;
+    // The daily seed of the UTC day the run was first saved.
+    int m_Seed = -1;
+
+    PLATFORM_JSON_FIELDS(SavedRunSummary, m_GameMode, m_LaneMode, m_Guild, m_Campaign, m_Wave,
+                         m_RunSeed, m_Seed)
 };
 
 // The saved run (the run save of the persistence subsystem).
@@ -172,4 +180,8 @@ public:
     virtual void SaveGameState() {}
     // Rebuilds the saved run into the game manager; false when nothing could be restored.
     virtual bool LoadSaveGame(GameManager& /*a_GameManager*/) { return false; }
+    // The resumed run's coming wave is composed: the last of the run put back.
+    virtual void OnSavedRunReady() {}
+    // A run that was not resumed has begun: whatever run state is held belongs to another run.
+    virtual void OnNewRunStarted() {}
 };

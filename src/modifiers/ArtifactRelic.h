@@ -24,6 +24,9 @@ public:
     int m_TimesTriggeredThisTurn = 0;
 
     void OnCreated(bool a_FromSaveState) override;
+    // What a relic counts across turns, kept with a saved run; none for most.
+    virtual int GetRunCounter() const { return 0; }
+    virtual void SetRunCounter(int /*a_Counter*/) {}
 
 protected:
     // Every relic pays through the one rule-enforcing change, with sounds, never as a life lost

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/ResourceStack.h"
 #include "modifiers/ArtifactRelic.h"
 
@@ -74,10 +76,12 @@ public:
     Resource m_ResourceGained;
     int m_Buffer;
     int m_Amount;
-    // Run state, not saved: a resumed run starts counting afresh.
+    // Run state, kept with a saved run.
     int m_BufferCounter = 0;
 
     void OnResourceChanged(Resource a_Resource, int a_Amount) override;
+    int GetRunCounter() const override { return m_BufferCounter; }
+    void SetRunCounter(int a_Counter) override { m_BufferCounter = std::max(0, a_Counter); }
 
 private:
     bool m_IsPaying = false;

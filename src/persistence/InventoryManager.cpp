@@ -6,6 +6,7 @@
 
 #include "content/ContentEnums.h"
 #include "generation/GenerationManager.h"
+#include "persistence/RunSaveFile.h"
 #include "persistence/Ticks.h"
 #include "platform/DataFolder.h"
 #include "platform/FileSystem.h"
@@ -192,6 +193,9 @@ void InventoryManager::DestroyAllSaveData() {
 }
 
 void InventoryManager::DeleteSaveGameState() {
+    // The run's own file goes first: a crash before the progress is written leaves no run to
+    // continue, never a run without its file.
+    RunSaveFile::Remove();
     if (!m_SaveData.m_HasSaveGameState) {
         return;
     }

@@ -241,6 +241,27 @@ void GameViewController::DisableFirstHandCard() {
     }
 }
 
+std::vector<HandCardRecord> GameViewController::GetHandRecord() const {
+    std::vector<HandCardRecord> cards;
+    for (const Reward* card : m_HandViewer.GetHandCards()) {
+        cards.push_back({card->m_TileGroupTemplate ? card->m_TileGroupTemplate->GetName() : "",
+                         card->m_WasCollected});
+    }
+    return cards;
+}
+
+void GameViewController::RestoreHand(const std::vector<HandCardRecord>& a_Cards) {
+    m_HandViewer.DrawHandRewards();
+    const std::vector<Reward*> cards = m_HandViewer.GetHandCards();
+    for (std::size_t i = 0; i < cards.size() && i < a_Cards.size(); ++i) {
+        const TileGroup* group = cards[i]->m_TileGroupTemplate;
+        if (group && group->GetName() == a_Cards[i].m_TileGroupName) {
+            cards[i]->m_WasCollected = a_Cards[i].m_WasCollected;
+        }
+    }
+    m_HandViewer.UpdateRerollCost();
+}
+
 void GameViewController::RefreshHand() {
     m_HandViewer.DrawHandRewards();
     m_HandViewer.UpdateRerollCost();

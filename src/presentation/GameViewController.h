@@ -270,6 +270,8 @@ public:
     void AdvanceHand() override;
     void UpdateRerollCost() override { m_HandViewer.UpdateRerollCost(); }
     void RefreshHand() override;
+    std::vector<HandCardRecord> GetHandRecord() const override;
+    void RestoreHand(const std::vector<HandCardRecord>& a_Cards) override;
     void SetCurrentlyPlacingReward(Reward* a_Reward) override {
         m_CurrentlyPlacingReward = a_Reward;
     }

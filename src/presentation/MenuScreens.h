@@ -77,6 +77,8 @@ struct DailyDetailsScreen {
 struct RunInProgressPanel {
     std::string m_ModeName;
     std::string m_GuildName;
+    // The guild's template's; the default crest when the content has no such guild.
+    Guild::Crest m_GuildCrest;
     // "Wave 13": the wave being played.
     std::string m_WaveLabel;
 };

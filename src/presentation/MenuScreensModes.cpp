@@ -182,6 +182,9 @@ RunInProgressPanel GetRunInProgress() {
     RunInProgressPanel panel;
     panel.m_ModeName = GetModeName(saved.m_GameMode);
     panel.m_GuildName = GetGuildName(saved.m_Guild);
+    if (const Guild* guild = ContentManager::Instance().GetGuildTemplateByType(saved.m_Guild)) {
+        panel.m_GuildCrest = guild->m_GuildCrest;
+    }
     panel.m_WaveLabel = Text("UI", "UI_Label_Wave") + " " + std::to_string(saved.m_Wave + 1);
     return panel;
 }

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentManager.h"
 #include "core/RunFixture.h"
 #include "presentation/MenuController.h"
+#include "presentation/MenuScreens.h"
 
 namespace run_test {
 namespace {
@@ -378,6 +380,13 @@ TEST_F(MenuFlowTest, ASavedRunOpensThePanelAndContinueEntersIt) {
     Show(MenuScreen::MainMenu, Mode::Campaign);
     MenuController::Press(Button::Play);
     EXPECT_TRUE(ViewManager::Instance().m_IsRunInProgressPanelShown);
+    // The saved run's mode, guild with its crest, and the wave being played.
+    const RunInProgressPanel panel = MenuScreens::GetRunInProgress();
+    EXPECT_TRUE(panel.m_WaveLabel.ends_with(" 5")) << panel.m_WaveLabel;
+    const Guild* cannoneers =
+        ContentManager::Instance().GetGuildTemplateByType(Guild::Type::Cannoneers);
+    ASSERT_NE(cannoneers, nullptr);
+    EXPECT_EQ(panel.m_GuildCrest.m_Emblem, cannoneers->m_GuildCrest.m_Emblem);
     MenuController::Press(Button::Back);
     EXPECT_FALSE(ViewManager::Instance().m_IsRunInProgressPanelShown);
     EXPECT_EQ(ViewManager::Instance().GetScreen(), MenuScreen::MainMenu);

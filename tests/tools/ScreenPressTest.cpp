@@ -122,7 +122,7 @@ TEST_F(ScreenPressTest, SimPlayAnswersEachActionAsTheScreensPressDoes) {
         Action("fast", &View::PressFastForward),
         Action("abandon", &View::PressAbandon),
         Action("options", &View::PressOptions),
-        Action("save-quit", &View::PressSaveAndQuit),
+        // "save-quit" leaves the run here, which the sim answers in its own words: SimPlayTest.
         Action("howto", &View::PressHowToPlay),
         Action("escape", &View::PressEscape),
         Action("close", &View::PressClose),
@@ -139,7 +139,7 @@ TEST_F(ScreenPressTest, SimPlayAnswersEachActionAsTheScreensPressDoes) {
     // Refusals read the game's reasons, not the tool's.
     for (const char* key :
          {"UI_Refusal_WaveFromBuildPhase", "UI_Refusal_AlreadyThere", "UI_Error_MustPlaceOnGround",
-          "UI_Refusal_CardTaken", "UI_Refusal_CannotSave", "UI_Refusal_OwnButton"}) {
+          "UI_Refusal_CardTaken", "UI_Refusal_OwnButton"}) {
         EXPECT_TRUE(Contains(direct, "  " + UiStrings::Get(key) + " [")) << key;
     }
 }

@@ -77,7 +77,7 @@ TEST(SimPlayTest, TheOptionsRestartTheRunOrSaveItAndLeave) {
     for (const char* expected : {
              "> restart\n  This is in the options [OnBuildPhase]\n",
              "> restart\n  a new run [OnBuildPhase]\n",
-             "> save-quit\n  This run cannot be saved [OnShowOptions]\n",
+             "> save-quit\n  saved; back on the main menu\n",
          }) {
         EXPECT_TRUE(Contains(result.m_Out, expected)) << expected << "\nin\n" << result.m_Out;
     }

@@ -33,6 +33,8 @@ struct BotOptions {
     int m_Runs = 1;
     int m_MaxWaves = 0;
     int m_StuckAfter = BotPlayer::kStuckAfterTurns;
+    // Every this many turns the run is saved and continued in a fresh engine; 0: never.
+    int m_ResumeEvery = 0;
     bool m_Trace = false;
     int m_Trials = BotPlayer::kDefaultTrials;
     std::string m_Record;
@@ -57,9 +59,24 @@ std::shared_ptr<platform::SilentAudioBackend> SetUpBotSound(const std::string& a
     return backend;
 }
 
+// Every K-th build phase was just saved as it began: the run goes on from that file in a fresh
+// engine, as after a quit.
+void ResumeWhenDue(PlaySession& a_Session, const BotOptions& a_Options, int& a_BuildPhases) {
+    if (a_Options.m_ResumeEvery <= 0 || ++a_BuildPhases < a_Options.m_ResumeEvery ||
+        a_Session.IsOver() || !a_Session.IsInBuildPhase()) {
+        return;
+    }
+    a_BuildPhases = 0;
+    if (!a_Session.ContinueInFreshEngine(a_Options.m_Folders.GetContentFolder())) {
+        std::printf("the saved run could not be continued\n");
+    }
+}
+
 // Plays the run the session shows and leaves it for the menus; false when it would not go.
 bool BotPlayOneRun(PlaySession& a_Session, const BotOptions& a_Options,
                    BotPlayer::RunReport& a_Report) {
+    int buildPhases = 0;
+    a_Session.m_OnBuildPhaseReached = [&] { ResumeWhenDue(a_Session, a_Options, buildPhases); };
     if (!a_Options.m_Record.empty() && !a_Session.StartRecording(a_Options.m_Record)) {
         std::fprintf(stderr, "cannot write the recording %s\n", a_Options.m_Record.c_str());
         throw CLI::RuntimeError(kBotRecordExitCode);
@@ -193,5 +210,9 @@ void AddBotCommand(CLI::App& a_App) {
         ->check(CLI::IsMember({"none", "silent", "muted"}));
     command->add_flag("--trace", options->m_Trace,
                       "Print the bot's actions and their answers, and the island after each wave");
+    CheckRange(*command->add_option("--resume-every", options->m_ResumeEvery,
+                                    "Continue the run from its save in a fresh engine at every "
+                                    "this many build phases (0: never)"),
+               {0, kMaxStuckAfter});
     command->callback([options]() { RunBot(*options); });
 }

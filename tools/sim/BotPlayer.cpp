@@ -170,6 +170,9 @@ bool BotPlayer::PlayTurn(RunReport& a_Report) {
         a_Report.m_Reason = "no build phase to play";
         return false;
     }
+    if (m_Session.m_OnBuildPhaseReached) {
+        m_Session.m_OnBuildPhaseReached();
+    }
     for (int card = 0; card < kBotCardsPerTurn; ++card) {
         Act("take");
         if (!BotGetHeldGroup()) {

@@ -30,6 +30,8 @@ struct PlayOptions {
     std::string m_Script;
     std::string m_Record;
     bool m_Interactive = false;
+    // Continue the run saved in the data folder instead of starting one.
+    bool m_Resume = false;
 };
 
 // Plays the lines a_NextLine gives until they end or the player leaves the run; after every wave
@@ -110,7 +112,7 @@ void RunPlay(const PlayOptions& a_Options) {
     }
     const SimDataFolder dataFolder(a_Options.m_Folders);
     LoadSimContent(a_Options.m_Folders.GetContentFolder());
-    PlaySession session(a_Options.m_Choice);
+    PlaySession session(a_Options.m_Choice, a_Options.m_Resume);
     if (!a_Options.m_Record.empty() && !session.StartRecording(a_Options.m_Record)) {
         std::fprintf(stderr, "cannot write the recording %s\n", a_Options.m_Record.c_str());
         throw CLI::RuntimeError(kUnreadableScriptExitCode);
@@ -159,6 +161,8 @@ void AddPlayCommand(CLI::App& a_App) {
                             kCellRange.Describe() + " (" + InputLimits{}.Describe() + ")");
     command->add_option("--record", options->m_Record,
                         "Write the applied actions to a file that `sim replay` plays again");
+    command->add_flag("--resume", options->m_Resume,
+                      "Continue the run saved in the data folder (--data), as Continue does");
     command->add_flag("--interactive", options->m_Interactive,
                       "Read actions from standard input, lines of at most " +
                           std::to_string(kTerminalLimits.m_MaxLineLength) +

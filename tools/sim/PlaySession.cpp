@@ -17,6 +17,7 @@
 #include "core/flow/GameManager.h"
 #include "grid/GridManager.h"
 #include "platform/Clock.h"
+#include "platform/Engine.h"
 #include "platform/WallClock.h"
 #include "presentation/GameStateHash.h"
 #include "presentation/GameViewController.h"
@@ -85,13 +86,28 @@ void AddNamesLine(std::vector<std::string>& a_Lines, const char* a_Label,
 
 }  // namespace
 
-PlaySession::PlaySession(const NamedRunChoice& a_Choice) : m_Choice(a_Choice) {
+PlaySession::PlaySession(const NamedRunChoice& a_Choice, bool a_Resume) : m_Choice(a_Choice) {
     // Set first: loading the player's files stamps them with today.
     SetSimDate(a_Choice.m_Date);
     GameFlowManager::Instance().OnCreated();
     ChooseRun(a_Choice);
-    GameFlowManager::Instance().ShowGameScene();
+    if (a_Resume) {
+        GameFlowManager::Instance().ContinueSavedRun();
+    } else {
+        GameFlowManager::Instance().ShowGameScene();
+    }
     WaitForPlayersTurn();
+}
+
+bool PlaySession::ContinueInFreshEngine(const std::string& a_ContentFolder) {
+    platform::ResetEngine();
+    LoadSimContent(a_ContentFolder);
+    m_MessagesScreen.Reset();
+    m_MessagesTaken = 0;
+    GameFlowManager::Instance().OnCreated();
+    ChooseRun(m_Choice);
+    GameFlowManager::Instance().ContinueSavedRun();
+    return WaitForPlayersTurn();
 }
 
 bool PlaySession::IsPlayersTurn() const {

@@ -19,8 +19,9 @@ struct RunEndReport;
 // each answered with what the game's press said, done or the reason it refused.
 class PlaySession {
 public:
-    // Starts the run and plays it to the player's first turn.
-    explicit PlaySession(const NamedRunChoice& a_Choice);
+    // Starts the run and plays it to the player's first turn; with a_Resume, continues the run
+    // saved in the data folder instead, as the main menu's Continue does.
+    explicit PlaySession(const NamedRunChoice& a_Choice, bool a_Resume = false);
     ~PlaySession();
     PlaySession(const PlaySession&) = delete;
     PlaySession& operator=(const PlaySession&) = delete;
@@ -50,6 +51,9 @@ public:
     // From the menus, the next run: chosen as the menus would and entered through the screen
     // fade. False when the player's first turn did not come.
     bool StartNextRun(const NamedRunChoice& a_Choice);
+    // The engine emptied as a quit leaves it, the content of a_ContentFolder loaded again, and
+    // the saved run continued from the main menu. False when its turn did not come.
+    bool ContinueInFreshEngine(const std::string& a_ContentFolder);
 
     // The turn, the resources, the hand and the lanes.
     std::vector<std::string> DescribeTurn() const;
@@ -65,6 +69,9 @@ public:
     std::vector<std::string> DrawIsland() const;
 
     static std::string GetActionList();
+
+    // Raised by whoever plays the session at every build phase it reaches, before acting there.
+    std::function<void()> m_OnBuildPhaseReached;
 
     // From now on every applied action line is appended to a_File, after a header naming the run,
     // so the file replays on its own (`sim replay`). False when the file cannot be written.

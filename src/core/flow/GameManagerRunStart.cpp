@@ -44,7 +44,12 @@ GameManager::State GameManager::OnStartNewGame(Step a_Step, const State&) {
     InventoryManager& inventory = InventoryManager::Instance();
     const Mode mode = flow.m_GameMode;
 
-    if (mode == Mode::Daily) {
+    const bool hasSavedRun = inventory.GetHasSaveGameInProgress();
+    const int savedRunSeed = hasSavedRun ? services.m_Save->GetSavedRun().m_RunSeed : -1;
+    if (savedRunSeed != -1) {
+        // Dealt again from its own seed, so the island's layout is the one it was saved with.
+        generation.SetSeed(savedRunSeed);
+    } else if (mode == Mode::Daily) {
         generation.SetSeed(generation.ForceGetDailySeed());
     } else if (!generation.m_ForceSeed) {
         generation.ApplyRandomSeed();
@@ -59,7 +64,6 @@ GameManager::State GameManager::OnStartNewGame(Step a_Step, const State&) {
     m_Score = Score{};
     CreateGuild();
 
-    const bool hasSavedRun = inventory.GetHasSaveGameInProgress();
     if (!hasSavedRun) {
         CreateModeChallenges();
     }
@@ -96,6 +100,7 @@ GameManager::State GameManager::OnStartNewGame(Step a_Step, const State&) {
         }
     }
     if (!resumed) {
+        services.m_Save->OnNewRunStarted();
         InitNewGame();
     }
     services.m_Grid->CalculatePaths();
@@ -168,5 +173,6 @@ bool GameManager::InitSavedGame() {
         generation.SetSeed(generation.m_GameSeed);
     }
     services.m_Waves->PopulatePaths();
+    services.m_Save->OnSavedRunReady();
     return true;
 }

@@ -11,6 +11,7 @@
 #include "core/StartStats.h"
 #include "core/StatsManager.h"
 #include "core/flow/GameFlowManager.h"
+#include "core/flow/RunSaveService.h"
 #include "grid/GridRunHooks.h"
 #include "modifiers/ArtifactFactory.h"
 #include "modifiers/ChallengeManager.h"
@@ -48,6 +49,7 @@ GameSetup::ContentProblems GameSetup::LoadGameContent(const std::string& a_Conte
     RunServices::Get().m_Waves = std::make_shared<WaveRunHooks>();
     RunServices::Get().m_Encounters = std::make_shared<EncounterRunHooks>();
     RunServices::Get().m_Modifiers = std::make_shared<ModifierRunHooks>();
+    RunServices::Get().m_Save = std::make_shared<RunSaveService>();
     // What the catalogue's draws read of the run: the schedule's lane mode, the relics worn.
     RunContext& context = ContentManager::Instance().m_RunContext;
     context.m_GetLaneMode = [] { return GameFlowManager::Instance().m_LaneMode; };

@@ -156,7 +156,7 @@ TEST(SimCampaignTest, AShortCampaignWonOpensWhatItsLevelsSayAndItsMode) {
                 out += played.m_Out;
             }
         } else {
-            const SimResult series = RunSim("bot" + folders + choice + " --runs 2");
+            const SimResult series = RunSim("bot --trials 0" + folders + choice + " --runs 2");
             ASSERT_EQ(series.m_ExitCode, 0) << series.m_Err;
             EXPECT_TRUE(Contains(series.m_Out, "runs 2: won 2 (100%)")) << series.m_Out;
             out = series.m_Out;

@@ -39,8 +39,8 @@ TEST(SimEndlessTest, AnEndlessRunPlaysOnPastWaveOneHundred) {
         const std::string choice =
             std::string("--mode ") + mode + " --seed 1 --content '" + content.GetContent() + "'";
         const std::string recording = SimTempPath(std::string("endless-") + mode + ".txt");
-        const SimResult bot = RunSim("bot " + choice + " --max-waves " + std::to_string(kWaves) +
-                                     " --record '" + recording + "'");
+        const SimResult bot = RunSim("bot --trials 0 " + choice + " --max-waves " +
+                                     std::to_string(kWaves) + " --record '" + recording + "'");
         ASSERT_EQ(bot.m_ExitCode, 0) << bot.m_Err;
         EXPECT_TRUE(Contains(bot.m_Out, "\nwave 100: lives ")) << bot.m_Out;
         EXPECT_TRUE(Contains(bot.m_Out, "\nstopped at wave 101, score ")) << bot.m_Out;

@@ -22,7 +22,7 @@ TEST(SimKillTest, AKilledSaveLeavesTheOldSaveOrTheNew) {
     for (int millis = 5; millis <= 250; millis += 7) {
         SCOPED_TRACE("killed after " + std::to_string(millis) + " ms");
         const std::string delay = std::to_string(millis / 1000.0);
-        RunSim("bot --mode Endless --seed " + std::to_string(millis) +
+        RunSim("bot --trials 0 --mode Endless --seed " + std::to_string(millis) +
                " --resume-every 1 --runs 3 --date " + test_date::GetDate() + " --data '" + folder +
                "' >/dev/null 2>&1 & pid=$!; sleep " + delay + "; kill -9 $pid; wait $pid");
         // Killed before it first wrote anything.

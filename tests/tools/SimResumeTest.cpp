@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/Json.h"
@@ -24,10 +25,19 @@ class SimResumeTest : public testing::TestWithParam<const char*> {};
 // Saved and continued in a fresh engine every turn, or every third, a run ends exactly as the
 // uninterrupted one: the island, the cards, the encounters and the fights are the same.
 TEST_P(SimResumeTest, AResumedRunEndsOnTheUninterruptedState) {
-    for (const char* guild : {"Founders", "Merchants", "Cannoneers", "Pathfinders", "Engineers"}) {
-        for (const int seed : {2, 3}) {
-            const std::string run = std::string("bot --mode ") + GetParam() + " --guild " + guild +
-                                    " --seed " + std::to_string(seed);
+#ifdef SHOREGUARD_SANITIZED_TESTS
+    // Under the sanitizers a run continued every turn is slow: one guild and seed each.
+    const std::vector<const char*> guilds{"Merchants"};
+    const std::vector<int> seeds{2};
+#else
+    const std::vector<const char*> guilds{"Founders", "Merchants", "Cannoneers", "Pathfinders",
+                                          "Engineers"};
+    const std::vector<int> seeds{2, 3};
+#endif
+    for (const char* guild : guilds) {
+        for (const int seed : seeds) {
+            const std::string run = std::string("bot --trials 0 --mode ") + GetParam() +
+                                    " --guild " + guild + " --seed " + std::to_string(seed);
             const SimResult whole = RunSim(run);
             ASSERT_EQ(whole.m_ExitCode, 0) << run << '\n' << whole.m_Err;
             const std::string expected = BotStateHash(whole.m_Out);

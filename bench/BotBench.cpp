@@ -79,7 +79,8 @@ void BM_BotRunsResumingEveryTurn(benchmark::State& a_State) {
         session.m_OnBuildPhaseReached = [&session, &resumes] {
             resumes += session.ContinueInFreshEngine(GetDefaultContentFolder()) ? 1 : 0;
         };
-        BotPlayer bot(session, false);
+        // Untried, as BM_BotRuns plays: the difference is the saving and restoring.
+        BotPlayer bot(session, false, 0);
         const BotPlayer::RunReport report = bot.PlayRun(kBotBenchWaves, BotPlayer::kStuckAfterTurns,
                                                         [](const BotPlayer::WaveReport&) {});
         benchmark::DoNotOptimize(report.m_Score);

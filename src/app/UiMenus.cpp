@@ -52,6 +52,9 @@ void UiScreens::DrawMenu(float a_FrameTime) {
     if (view.GetScreen() != Screen::DailyModeDetails) {
         m_DailyDetails.reset();
     }
+    if (!view.m_IsRunInProgressPanelShown) {
+        m_RunInProgress.reset();
+    }
     BeginCentred("Menu");
     ImGui::SetWindowFontScale(1.2f);
     ImGui::TextUnformatted("SHOREGUARD");
@@ -106,7 +109,10 @@ void UiScreens::DrawMenu(float a_FrameTime) {
 }
 
 void UiScreens::DrawRunInProgress() {
-    const RunInProgressPanel panel = MenuScreens::GetRunInProgress();
+    if (!m_RunInProgress) {
+        m_RunInProgress = MenuScreens::GetRunInProgress();
+    }
+    const RunInProgressPanel& panel = *m_RunInProgress;
     Heading(UiStrings::Get("UI_Title_RunInProgress"));
     constexpr float kCrestHeight = 44.0f;
     DrawCrest(panel.m_GuildCrest, kCrestHeight);

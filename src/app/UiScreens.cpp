@@ -55,6 +55,8 @@ void UiScreens::Draw(const ViewCamera& a_Camera, float a_FrameTime) {
     const bool fading = view.IsFading() || view.m_IsScreenBlack;
     ImGui::BeginDisabled(fading);
     if (view.GetScreen() == Screen::InGame) {
+        // A run played since may have saved another: the panel reads it again when it opens.
+        m_RunInProgress.reset();
         DrawInGame(a_Camera);
     } else {
         DrawMenu(a_FrameTime);

@@ -103,4 +103,6 @@ private:
     // twice a second, not every frame.
     std::optional<DailyDetailsScreen> m_DailyDetails;
     float m_DailyRefreshSeconds = 0.0f;
+    // The saved run's panel, read from its file once each time the panel opens.
+    std::optional<RunInProgressPanel> m_RunInProgress;
 };
